@@ -1,0 +1,38 @@
+//===- XAL.td - The xal channel dialect --------------------*- tablegen -*-===//
+//
+// A small channel dialect: a value of `!xal.channel<T>` carries tokens of type
+// T over a latency-insensitive (valid/ready) channel.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef XAL_TD
+#define XAL_TD
+
+include "mlir/IR/AttrTypeBase.td"
+include "mlir/IR/DialectBase.td"
+
+def XAL_Dialect : Dialect {
+  let name = "xal";
+  let cppNamespace = "::korvu::xal";
+  let summary = "Latency-insensitive channels";
+  let useDefaultTypePrinterParser = 1;
+}
+
+def XAL_ChannelType : TypeDef<XAL_Dialect, "Channel"> {
+  let mnemonic = "channel";
+  let summary = "an XAL channel";
+  let description = [{
+    A latency-insensitive channel carrying values of the inner type, for
+    example `!xal.channel<i32>`.
+  }];
+  let parameters = (ins "::mlir::Type":$inner);
+  let assemblyFormat = "`<` $inner `>`";
+  let builders = [
+    TypeBuilderWithInferredContext<(ins "::mlir::Type":$inner), [{
+      return $_get(inner.getContext(), inner);
+    }]>
+  ];
+  let skipDefaultBuilders = 0;
+}
+
+#endif // XAL_TD

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds pulvo twice (plain, and with
+# AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test in both.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc)"
+
+"$ROOT/scripts/setup.sh"
+
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+status=0
+
+echo "=== plain build ==="
+"$ROOT/scripts/build.sh" "$ROOT/build"
+(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS") || status=1
+
+echo "=== AddressSanitizer + UndefinedBehaviorSanitizer build ==="
+"$ROOT/scripts/build.sh" "$ROOT/build-asan" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULVO_ENABLE_SANITIZERS=ON \
+  -DPULVO_BUILD_BENCHMARKS=OFF
+(cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS") || status=1
+
+exit "$status"
