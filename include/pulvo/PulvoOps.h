@@ -18,8 +18,10 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include "pulvo/PulvoAttrs.h"
+#include "pulvo/PulvoDataflowSupport.h"
 #include "pulvo/PulvoDialect.h"
 #include "pulvo/PulvoInterfaces.h"
+#include "pulvo/PulvoMemoryPorts.h"
 
 namespace korvu {
 namespace pulvo {
