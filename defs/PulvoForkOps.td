@@ -29,9 +29,8 @@ def ForkOp : Pulvo_ForkLikeOp<"fork", [
     NamedIOInterface, ControlInterface]> {
   let summary = "Replicates a token onto several channels";
   let description = [{
-    Copies the token of its input channel to every output channel; the input
-    is consumed once every output has taken the copy. The size in brackets is
-    the number of results, all of the operand's type.
+    Copies the token of its input channel to every output channel. The size
+    in brackets is the number of results, all of the operand's type.
 
     ```mlir
     %r:2 = fork [2] %x : i32
@@ -45,9 +44,9 @@ def LazyForkOp : Pulvo_ForkLikeOp<"lazy_fork", [
     NamedIOInterface, ControlInterface]> {
   let summary = "Replicates a token onto several channels at once";
   let description = [{
-    Like `fork`, but hands its token on only when every output channel can
-    take it at the same time. It is control when its data type is `none` or
-    when it is fed by the data result of a `control_merge`.
+    The lazy variant of `fork`, with the same form. It is control when its
+    data type is `none` or when it is fed by the data result of a
+    `control_merge`.
 
     ```mlir
     %r:2 = lazy_fork [2] %x : i32

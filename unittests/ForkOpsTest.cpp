@@ -151,7 +151,7 @@ TEST_F(ForkOpsTest, SOSTPrintWithAndWithoutSize) {
 }
 
 TEST_F(ForkOpsTest, PrinterWritesTheSize) {
-  auto fork = ForkOp::create(builder, loc, a, 2u);
+  auto fork = ForkOp::create(builder, loc, a, 2);
   LazyForkOp::create(builder, loc, fork->getResult(1), 1u);
   ReturnOp::create(builder, loc, ValueRange{});
   std::string text;

@@ -24,10 +24,25 @@ ParseResult BufferOp::parse(OpAsmParser &parser, OperationState &result) {
   result.addAttribute(getBufferTypeAttrName(result.name), bufferType);
 
   SmallVector<OpAsmParser::UnresolvedOperand, 1> operands;
+  if (parser.parseOperandList(operands))
+    return failure();
+
+  // `initValues` is given in the dictionary. An inherent attribute of the
+  // wrong kind would be dropped silently when the operation is created, so
+  // the entries of the dictionary are checked here.
+  SMLoc attrLoc = parser.getCurrentLocation();
+  NamedAttrList attrs;
+  if (parser.parseOptionalAttrDict(attrs))
+    return failure();
+  if (failed(verifyInherentAttrs(result.name, attrs, [&] {
+        return parser.emitError(attrLoc)
+               << "'" << result.name.getStringRef() << "' op ";
+      })))
+    return failure();
+  result.addAttributes(attrs);
+
   Type type;
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(type))
+  if (parser.parseColonType(type))
     return failure();
 
   result.addTypes(type);
