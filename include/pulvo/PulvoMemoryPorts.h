@@ -119,8 +119,8 @@ llvm::SmallVector<MemStoreInterface, 1u> getStorePorts(MemOpT op) {
     return ports;
   mlir::OperandRange inputs = op.getInputs();
   for (unsigned i = 0; i < stCount; ++i)
-    ports.push_back({i, inputs[2 * i + 1], inputs[2 * i],
-                     op->getResult(ldCount + i)});
+    ports.push_back(
+        {i, inputs[2 * i + 1], inputs[2 * i], op->getResult(ldCount + i)});
   return ports;
 }
 

@@ -42,8 +42,8 @@ static unsigned getCount(IntegerAttr count) {
 /// The element type of `memref`, which must be of a memref type; `builder`
 /// names the builder for the fatal error otherwise.
 static Type getMemRefElementType(Value memref, const char *builder) {
-  auto type = memref ? llvm::dyn_cast<MemRefType>(memref.getType())
-                     : MemRefType();
+  auto type =
+      memref ? llvm::dyn_cast<MemRefType>(memref.getType()) : MemRefType();
   if (!type)
     llvm::report_fatal_error(llvm::Twine(builder) +
                              " expects a value of memref type");
@@ -162,8 +162,7 @@ LogicalResult MemoryOp::verify() {
   if (getNumResults() != expectedResults)
     return emitOpError("number of results ")
            << getNumResults() << " does not match number expected of "
-           << expectedResults << " with " << rank
-           << " address inputs per port";
+           << expectedResults << " with " << rank << " address inputs per port";
 
   Type elementType = type.getElementType();
   Type addressType;

@@ -182,7 +182,16 @@ pulvo.func @huge_store_count() {
 
 // -----
 
-pulvo.func @huge_counts(%a: index) {
+pulvo.func @huge_counts() {
+  // 2 * st + ld and st + 2 * ld are 0 and 1 modulo 2^32.
+  // expected-error @+1 {{'pulvo.memory' op number of operands 0 does not match number expected of 4294967296 with 1 address inputs per port}}
+  %r = memory[ld = 1431655766, st = 1431655765] () {id = 0 : i32, lsq = false} : memref<16xi32>, () -> none
+  return
+}
+
+// -----
+
+pulvo.func @largest_counts(%a: index) {
   // expected-error @+1 {{'pulvo.memory' op number of operands 1 does not match number expected of 8589934593 with 1 address inputs per port}}
   memory[ld = 4294967295, st = 2147483649] (%a) {id = 0 : i32, lsq = false} : memref<16xi32>, (index) -> ()
   return
