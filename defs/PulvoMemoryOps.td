@@ -52,10 +52,11 @@ def ExternalMemoryOp : Pulvo_Op<"extmemory", [
   let results = (outs Variadic<AnyNonTokenType>);
 
   let skipDefaultBuilders = 1;
-  let builders = !listconcat([
+  // The declared builder is the only one: no generic forms.
+  let builders = [
     OpBuilder<(ins "::mlir::Value":$memref, "::mlir::ValueRange":$inputs,
                    "int":$ldCount, "int":$stCount, "int":$id)>
-  ], Pulvo_PropertyBuilders);
+  ];
 
   let extraClassDeclaration = Pulvo_MemoryPortMembers;
 
@@ -121,11 +122,12 @@ def MemoryOp : Pulvo_Op<"memory", [
   let results = (outs Variadic<AnyNonTokenType>);
 
   let skipDefaultBuilders = 1;
-  let builders = !listconcat([
+  // The declared builder is the only one: no generic forms.
+  let builders = [
     OpBuilder<(ins "::mlir::ValueRange":$operands, "int":$outputs,
                    "int":$control_outputs, "bool":$lsq, "int":$id,
                    "::mlir::Value":$memref)>
-  ], Pulvo_PropertyBuilders);
+  ];
 
   let extraClassDeclaration = Pulvo_MemoryPortMembers;
 

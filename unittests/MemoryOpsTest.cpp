@@ -159,30 +159,6 @@ TEST_F(MemoryOpsTest, MemoryAdaptorVerify) {
                      "satisfy constraint: memref type attribute");
 }
 
-TEST_F(MemoryOpsTest, MemoryGenericBuilders) {
-  Block *body = makeFunc({index});
-  NamedAttribute attrs[] = {
-      builder.getNamedAttr("id", builder.getI32IntegerAttr(2)),
-      builder.getNamedAttr("ldCount", builder.getI32IntegerAttr(1)),
-      builder.getNamedAttr("lsq", builder.getBoolAttr(false)),
-      builder.getNamedAttr("memRefType", TypeAttr::get(memref)),
-      builder.getNamedAttr("stCount", builder.getI32IntegerAttr(0)),
-      builder.getNamedAttr("tag", builder.getUnitAttr()),
-  };
-  auto op = MemoryOp::create(builder, loc, TypeRange{i32, none},
-                             body->getArguments(), attrs);
-  ASSERT_TRUE(op);
-  EXPECT_EQ(op.getId(), 2u);
-  EXPECT_EQ(op.getLdCount(), 1u);
-  EXPECT_TRUE(op->hasAttr("tag"));
-  EXPECT_EQ(verifyOp(op), "");
-
-  auto copy = MemoryOp::create(builder, loc, TypeRange{i32, none},
-                               body->getArguments(), op.getProperties());
-  EXPECT_EQ(copy.getProperties(), op.getProperties());
-  EXPECT_FALSE(copy->hasAttr("tag"));
-}
-
 TEST_F(MemoryOpsTest, ExternalMemoryBuilder) {
   Block *body = makeFunc({memref, i32, index, index});
   auto args = body->getArguments();
@@ -303,18 +279,6 @@ TEST_F(MemoryOpsTest, StoreResultNames) {
 //===----------------------------------------------------------------------===//
 
 using MemoryOpsDeathTest = MemoryOpsTest;
-
-TEST_F(MemoryOpsDeathTest, GenericBuilderWithWrongKindOfProperty) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Block *body = makeFunc({memref});
-  NamedAttribute attrs[] = {
-      builder.getNamedAttr("ldCount", builder.getStringAttr("one"))};
-  EXPECT_DEATH(MemoryOp::create(builder, loc, TypeRange(), ValueRange(), attrs),
-               "Property conversion failed.");
-  EXPECT_DEATH(ExternalMemoryOp::create(builder, loc, TypeRange(),
-                                        body->getArguments(), attrs),
-               "Property conversion failed.");
-}
 
 TEST_F(MemoryOpsDeathTest, BuildersNeedAMemref) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -65,23 +65,9 @@ void LazyForkOp::print(OpAsmPrinter &p) {
 
 unsigned LazyForkOp::getSize() { return getOperation()->getNumResults(); }
 
-/// Whether `op` is a control merge. There is one operation class per name, so
-/// the registered name identifies the class.
-static bool isControlMerge(Operation *op) {
-  return op->getName().getStringRef() == "pulvo.control_merge";
-}
-
 bool LazyForkOp::sostIsControl() {
-  Operation *op = getOperation();
-  if (op->getNumOperands() == 0)
-    return false;
-  Value operand = op->getOperand(0);
-  if (llvm::isa<NoneType>(operand.getType()))
-    return true;
-
   // The data result of a control merge carries the control token of the
   // branch taken, whatever its type.
-  auto result = llvm::dyn_cast<OpResult>(operand);
-  return result && result.getResultNumber() == 0 &&
-         isControlMerge(result.getOwner());
+  Operation *op = getOperation();
+  return op->getNumOperands() != 0 && isControlDataValue(op->getOperand(0));
 }
