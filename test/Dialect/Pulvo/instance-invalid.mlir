@@ -7,6 +7,12 @@ pulvo.func @f(i32)
 
 // -----
 
+// The count checks come before the parent check.
+// expected-error @+1 {{'pulvo.instance' op requires zero regions}}
+"pulvo.instance"() ({}) : () -> ()
+
+// -----
+
 pulvo.func @g() {
   // expected-error @+1 {{'pulvo.instance' op requires attribute 'module'}}
   "pulvo.instance"() : () -> ()
