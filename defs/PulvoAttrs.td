@@ -22,6 +22,10 @@ def BufferTypeEnumAttr
     The kind of a buffer: `seq` (a sequential buffer) or `fifo`. Written
     `#pulvo<buffer_type_enum seq>`.
   }];
+  // The value is written as a bare keyword with nothing around it, so that
+  // the parser of `pulvo.buffer` can read it on its own.
+  let assemblyFormat = ?;
+  let hasCustomAssemblyFormat = 1;
 }
 
 #endif // PULVO_ATTRS_TD

@@ -19,9 +19,15 @@ def Pulvo_Dialect : Dialect {
     legal.
   }];
   let dependentDialects = ["::korvu::xal::XALDialect", "::korvu::murn::MurnDialect"];
-  let useDefaultAttributePrinterParser = 1;
   let hasConstantMaterializer = 0;
   let extraClassDeclaration = [{
+    /// Parses the body of a `#pulvo<...>` attribute.
+    ::mlir::Attribute parseAttribute(::mlir::DialectAsmParser &parser,
+                                     ::mlir::Type type) const override;
+    /// Prints the body of a `#pulvo<...>` attribute.
+    void printAttribute(::mlir::Attribute attr,
+                        ::mlir::DialectAsmPrinter &printer) const override;
+
   private:
     void registerAttributes();
   }];

@@ -86,6 +86,32 @@ def ReturnOp : Pulvo_Op<"return", [
   }];
 
   let arguments = (ins Variadic<AnyNonTokenType>:$opOperands);
+
+  // The generic forms add whatever result types they are given; the result
+  // count trait then rejects them at verification.
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "::mlir::ValueRange":$opOperands), [{
+      $_state.addOperands(opOperands);
+    }]>,
+    OpBuilder<(ins "::mlir::TypeRange":$resultTypes,
+                   "::mlir::ValueRange":$operands,
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes), [{
+      $_state.addOperands(operands);
+      $_state.addAttributes(attributes);
+      $_state.addTypes(resultTypes);
+    }]>,
+    OpBuilder<(ins "::mlir::TypeRange":$resultTypes,
+                   "::mlir::ValueRange":$operands,
+                   "const Properties &":$properties,
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">:$discardableAttributes), [{
+      $_state.addOperands(operands);
+      $_state.useProperties(const_cast<Properties &>(properties));
+      $_state.addAttributes(discardableAttributes);
+      $_state.addTypes(resultTypes);
+    }]>
+  ];
+
   let assemblyFormat = "attr-dict ($opOperands^ `:` type($opOperands))?";
   let hasVerifier = 1;
 }
@@ -103,9 +129,11 @@ defvar Pulvo_NoArgAndResultAttrs = [{
     ::mlir::CallInterfaceCallable getCallableForCallee() {
       return (*this)->getAttrOfType<::mlir::SymbolRefAttr>("module");
     }
-    /// Sets `module` to the symbol reference held by `callee`.
+    /// Sets `module` to the symbol reference held by `callee`. A callee that
+    /// holds a value instead changes nothing.
     void setCalleeFromCallable(::mlir::CallInterfaceCallable callee) {
-      (*this)->setAttr("module", ::llvm::cast<::mlir::SymbolRefAttr>(callee));
+      if (auto symbol = ::llvm::dyn_cast_if_present<::mlir::SymbolRefAttr>(callee))
+        (*this)->setAttr("module", symbol);
     }
 }];
 

@@ -185,11 +185,15 @@ LogicalResult FuncOp::verify() {
 void FuncOp::resolveArgAndResNames() {
   Builder builder(getContext());
   auto complete = [&](StringRef name, unsigned count, StringRef prefix) {
-    SmallVector<Attribute> fallback = getFuncOpNames(builder, count, prefix);
+    // Names present stay; a missing array (or one of another kind) counts
+    // as an empty one.
     auto present = (*this)->getAttrOfType<ArrayAttr>(name);
-    SmallVector<Attribute> names(present.begin(), present.end());
-    if (names.size() >= count)
+    if (present && present.size() >= count)
       return;
+    SmallVector<Attribute> names;
+    if (present)
+      names.assign(present.begin(), present.end());
+    SmallVector<Attribute> fallback = getFuncOpNames(builder, count, prefix);
     names.append(fallback.begin() + names.size(), fallback.end());
     (*this)->setAttr(name, builder.getArrayAttr(names));
   };
@@ -242,9 +246,14 @@ static FuncOp lookupInstantiatedFunc(Operation *op, FlatSymbolRefAttr module,
     return {};
   }
   auto func = symbolTable.lookupNearestSymbolFrom<FuncOp>(op, module);
-  if (!func)
+  // A function without a signature (one that failed its own verification)
+  // cannot be instantiated either.
+  TypeAttr type = func ? func.getProperties().function_type : TypeAttr();
+  if (!type || !llvm::isa<FunctionType>(type.getValue())) {
     op->emitOpError() << "'" << module.getValue()
                       << "' does not reference a valid pulvo function";
+    return {};
+  }
   return func;
 }
 

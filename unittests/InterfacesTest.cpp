@@ -1,0 +1,165 @@
+//===- InterfacesTest.cpp - Interfaces and traits on structural ops -------===//
+
+#include "pulvo/PulvoOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/OwningOpRef.h"
+#include "mlir/IR/Verifier.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace mlir;
+using namespace korvu;
+using namespace korvu::pulvo;
+
+namespace {
+
+class InterfacesTest : public ::testing::Test {
+protected:
+  InterfacesTest()
+      : builder(&context), loc(UnknownLoc::get(&context)),
+        handler(&context, [this](Diagnostic &diag) {
+          messages.push_back(diag.str());
+          return success();
+        }) {
+    context.getOrLoadDialect<PulvoDialect>();
+    module = ModuleOp::create(loc);
+    builder.setInsertionPointToEnd(module->getBody());
+    Type i32 = builder.getI32Type();
+    Type clock = builder.getType<murn::ClockType>();
+    Type chan = xal::ChannelType::get(&context, i32);
+
+    callee = FuncOp::create(builder, loc, "callee",
+                            builder.getFunctionType({i32}, {i32}));
+    FuncOp::create(builder, loc, "empty", builder.getFunctionType({}, {}));
+    func = FuncOp::create(builder, loc, "top",
+                          builder.getFunctionType({i32, clock,
+                                                   builder.getI1Type(), chan},
+                                                  {i32}));
+    func.resolveArgAndResNames();
+    Block *entry = func.addEntryBlock();
+    builder.setInsertionPointToEnd(entry);
+    instance = InstanceOp::create(builder, loc, callee, func.getArgument(0));
+    xalInstance = XALInstanceOp::create(builder, loc, TypeRange(), "empty",
+                                        "i", func.getArgument(1),
+                                        func.getArgument(2), ValueRange());
+    ret = ReturnOp::create(builder, loc, instance->getResults());
+  }
+
+  std::vector<std::string> take() {
+    std::vector<std::string> result;
+    result.swap(messages);
+    return result;
+  }
+
+  MLIRContext context;
+  OpBuilder builder;
+  Location loc;
+  std::vector<std::string> messages;
+  ScopedDiagnosticHandler handler;
+  OwningOpRef<ModuleOp> module;
+  FuncOp callee, func;
+  InstanceOp instance;
+  XALInstanceOp xalInstance;
+  ReturnOp ret;
+};
+
+TEST_F(InterfacesTest, FixtureVerifies) {
+  EXPECT_TRUE(succeeded(verify(*module)));
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(InterfacesTest, WhichOperationsCarryWhat) {
+  struct Case {
+    Operation *op;
+    bool parentCheck, clock, control, namedIO, dataflowRegion, sost;
+  } cases[] = {
+      {func, false, true, false, false, true, false},
+      {ret, true, false, true, true, false, false},
+      {instance, true, true, true, true, false, false},
+      {xalInstance, false, true, false, false, false, false},
+  };
+  for (const Case &c : cases) {
+    StringRef name = c.op->getName().getStringRef();
+    EXPECT_EQ(c.op->hasTrait<OpTrait::HasClock>(), c.clock) << name.str();
+    EXPECT_EQ(llvm::isa<ControlInterface>(c.op), c.control) << name.str();
+    EXPECT_EQ(llvm::isa<NamedIOInterface>(c.op), c.namedIO) << name.str();
+    EXPECT_EQ(llvm::isa<FineGrainedDataflowRegionOpInterface>(c.op),
+              c.dataflowRegion)
+        << name.str();
+    EXPECT_EQ(llvm::isa<SOSTInterface>(c.op), c.sost) << name.str();
+    EXPECT_FALSE(llvm::isa<MergeLikeOpInterface>(c.op)) << name.str();
+  }
+  EXPECT_TRUE(ret->hasTrait<OpTrait::HasParentInterface<
+                  FineGrainedDataflowRegionOpInterface>::Impl>());
+  EXPECT_TRUE(instance->hasTrait<OpTrait::HasParentInterface<
+                  FineGrainedDataflowRegionOpInterface>::Impl>());
+  EXPECT_FALSE(func->hasTrait<OpTrait::HasParentInterface<
+                   FineGrainedDataflowRegionOpInterface>::Impl>());
+  EXPECT_FALSE(xalInstance->hasTrait<OpTrait::HasParentInterface<
+                   FineGrainedDataflowRegionOpInterface>::Impl>());
+  EXPECT_TRUE(llvm::isa<SymbolUserOpInterface>(instance.getOperation()));
+  EXPECT_TRUE(llvm::isa<SymbolUserOpInterface>(xalInstance.getOperation()));
+  EXPECT_TRUE(ret->hasTrait<OpTrait::IsTerminator>());
+}
+
+TEST_F(InterfacesTest, ControlDefault) {
+  // Without SOSTInterface the default rule says no.
+  EXPECT_FALSE(isControlOpImpl(nullptr));
+  EXPECT_FALSE(isControlOpImpl(func));
+  EXPECT_FALSE(isControlOpImpl(xalInstance));
+  EXPECT_FALSE(llvm::cast<ControlInterface>(ret.getOperation()).isControl());
+  EXPECT_FALSE(
+      llvm::cast<ControlInterface>(instance.getOperation()).isControl());
+
+  // Also for none-typed values: only the data type of a SOST operation
+  // counts.
+  builder.setInsertionPoint(ret);
+  auto none = InstanceOp::create(builder, loc, "callee",
+                                 TypeRange{builder.getNoneType()},
+                                 ValueRange());
+  EXPECT_FALSE(llvm::cast<ControlInterface>(none.getOperation()).isControl());
+}
+
+TEST_F(InterfacesTest, DefaultPortNames) {
+  for (Operation *op : {ret.getOperation(), instance.getOperation()}) {
+    auto named = llvm::cast<NamedIOInterface>(op);
+    EXPECT_EQ(named.getOperandName(0), "in0");
+    EXPECT_EQ(named.getOperandName(3), "in3");
+    EXPECT_EQ(named.getOperandName(12), "in12");
+    EXPECT_EQ(named.getResultName(0), "out0");
+    EXPECT_EQ(named.getResultName(10), "out10");
+  }
+}
+
+TEST_F(InterfacesTest, ParentCheck) {
+  // Directly in a module, an instance fails the parent check before its
+  // generated checks (the property is empty as well).
+  builder.setInsertionPointToEnd(module->getBody());
+  auto outside = InstanceOp::create(
+      builder, loc,
+      SymbolRefAttr::get(&context, "a", {FlatSymbolRefAttr::get(&context, "b")}),
+      TypeRange(), ValueRange());
+  EXPECT_TRUE(failed(verify(*module)));
+  EXPECT_EQ(take(),
+            std::vector<std::string>{
+                "'pulvo.instance' op expects parent op to be of the interface "
+                "parent type required by the given op type"});
+  outside.erase();
+
+  // An operation in no block has no parent either.
+  OwningOpRef<Operation *> detached = instance->clone();
+  EXPECT_TRUE(failed(verify(*detached)));
+  EXPECT_EQ(take(),
+            std::vector<std::string>{
+                "'pulvo.instance' op expects parent op to be of the interface "
+                "parent type required by the given op type"});
+}
+
+} // namespace
