@@ -174,8 +174,7 @@ LogicalResult FuncOp::verify() {
     if (!llvm::isa<MemRefType>(arg.getType()))
       continue;
     if (arg.use_empty() ||
-        arg.getUses().begin()->getOwner()->getName().getStringRef() !=
-            "pulvo.extmemory")
+        !llvm::isa<ExternalMemoryOp>(arg.getUses().begin()->getOwner()))
       return emitOpError("expected that block argument #")
              << arg.getArgNumber() << " is used by an 'extmemory' operation";
   }
