@@ -10,8 +10,28 @@
 
 #include "mlir/IR/Operation.h"
 
+#include <cstdint>
+
 namespace korvu {
-namespace pulvo {} // namespace pulvo
+namespace pulvo {
+
+/// Checks that `indexVal` can select among `numOperands` operands: an integer
+/// type of width W indexes up to 2^W operands (any width of 64 or more and the
+/// `index` type index any number). Any other type is unsupported. Reports at
+/// most one error on `op`, without the operation-name prefix.
+mlir::LogicalResult verifyIndexWideEnough(mlir::Operation *op,
+                                          mlir::Value indexVal,
+                                          uint64_t numOperands);
+
+/// Whether `value` is the data result (result 0) of a `pulvo.control_merge`.
+bool isControlMergeDataResult(mlir::Value value);
+
+/// The control rule of the operations that pass on a control merge's data:
+/// `value` has the `none` type or is the data result of a
+/// `pulvo.control_merge`. False for a null value.
+bool isControlDataValue(mlir::Value value);
+
+} // namespace pulvo
 } // namespace korvu
 
 #endif // PULVO_PULVODATAFLOWSUPPORT_H
