@@ -50,7 +50,10 @@ def SyncOp : Pulvo_Op<"sync", [
     }]>
   ];
 
-  let assemblyFormat = "$operands attr-dict `:` type($operands)";
+  // The type list may be empty, so that a sync without operands reads back.
+  let assemblyFormat = [{
+    $operands attr-dict `:` custom<TypeListAllowEmpty>(type($operands))
+  }];
 }
 
 #endif // PULVO_JOIN_OPS_TD

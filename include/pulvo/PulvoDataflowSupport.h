@@ -8,6 +8,7 @@
 #ifndef PULVO_PULVODATAFLOWSUPPORT_H
 #define PULVO_PULVODATAFLOWSUPPORT_H
 
+#include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/Operation.h"
 
 #include <cstdint>
@@ -30,6 +31,16 @@ bool isControlMergeDataResult(mlir::Value value);
 /// `value` has the `none` type or is the data result of a
 /// `pulvo.control_merge`. False for a null value.
 bool isControlDataValue(mlir::Value value);
+
+/// Parses a type list that may be empty: the types of an operand list that may
+/// have no operands, written after a colon.
+mlir::ParseResult
+parseTypeListAllowEmpty(mlir::OpAsmParser &parser,
+                        llvm::SmallVectorImpl<mlir::Type> &types);
+
+/// Prints the types of `parseTypeListAllowEmpty`, separated by ", ".
+void printTypeListAllowEmpty(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                             mlir::TypeRange types);
 
 } // namespace pulvo
 } // namespace korvu

@@ -17,7 +17,7 @@ ParseResult JoinOp::parse(OpAsmParser &parser, OperationState &result) {
   SmallVector<Type, 4> types;
   if (parser.parseOperandList(operands) ||
       parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonTypeList(types) ||
+      parser.parseColon() || parseTypeListAllowEmpty(parser, types) ||
       parser.resolveOperands(operands, types, operandsLoc, result.operands))
     return failure();
   result.addTypes(parser.getBuilder().getNoneType());
@@ -31,3 +31,26 @@ void JoinOp::print(OpAsmPrinter &p) {
 }
 
 bool JoinOp::isControl() { return true; }
+
+ParseResult
+korvu::pulvo::parseTypeListAllowEmpty(OpAsmParser &parser,
+                                      SmallVectorImpl<Type> &types) {
+  Type type;
+  OptionalParseResult first = parser.parseOptionalType(type);
+  if (!first.has_value())
+    return success();
+  if (failed(*first))
+    return failure();
+  types.push_back(type);
+  while (succeeded(parser.parseOptionalComma())) {
+    if (parser.parseType(type))
+      return failure();
+    types.push_back(type);
+  }
+  return success();
+}
+
+void korvu::pulvo::printTypeListAllowEmpty(OpAsmPrinter &printer, Operation *,
+                                           TypeRange types) {
+  llvm::interleaveComma(types, printer);
+}

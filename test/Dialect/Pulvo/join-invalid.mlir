@@ -36,8 +36,9 @@ pulvo.func @missing_colon(%a: i32) {
 // -----
 
 pulvo.func @missing_type(%a: i32) {
+  // expected-error @+1 {{number of operands and types do not match: got 1 operands and 0 types}}
   %0 = join %a :
-  // expected-error @-1 {{expected non-function type}}
+  return
 }
 
 // -----

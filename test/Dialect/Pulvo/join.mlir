@@ -26,3 +26,16 @@ pulvo.func @joins(%a: i32, %b: none, %t: tuple<i1, i1>) -> none {
   %3 = join %a {control} : i32
   return %j : none
 }
+
+// Joins and syncs without operands read back: the type list after the colon
+// is empty.
+// CHECK-LABEL: pulvo.func @empty
+// CHECK-NEXT: %[[J:.+]] = join : {{$}}
+// CHECK-NEXT: sync : {{$}}
+// CHECK-NEXT: sync %[[J]] : none
+pulvo.func @empty() {
+  %j = join :
+  sync :
+  sync %j : none
+  return
+}

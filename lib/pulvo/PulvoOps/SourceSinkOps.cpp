@@ -1,0 +1,48 @@
+//===- SourceSinkOps.cpp - Sources, sinks and never -----------------------===//
+
+#include "pulvo/PulvoOps.h"
+
+#include "mlir/IR/OpImplementation.h"
+
+using namespace mlir;
+using namespace korvu::pulvo;
+
+//===----------------------------------------------------------------------===//
+// SinkOp
+//===----------------------------------------------------------------------===//
+
+ParseResult SinkOp::parse(OpAsmParser &parser, OperationState &result) {
+  SMLoc loc = parser.getCurrentLocation();
+  SmallVector<OpAsmParser::UnresolvedOperand, 1> operands;
+  Type type;
+  if (parser.parseOperandList(operands) ||
+      parser.parseOptionalAttrDict(result.attributes) ||
+      parser.parseColonType(type))
+    return failure();
+  return parser.resolveOperands(operands, ArrayRef<Type>(type), loc,
+                                result.operands);
+}
+
+void SinkOp::print(OpAsmPrinter &p) { sostPrint(p, /*explicitSize=*/false); }
+
+//===----------------------------------------------------------------------===//
+// SourceOp
+//===----------------------------------------------------------------------===//
+
+ParseResult SourceOp::parse(OpAsmParser &parser, OperationState &result) {
+  if (parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  result.addTypes(NoneType::get(parser.getContext()));
+  return success();
+}
+
+void SourceOp::print(OpAsmPrinter &p) {
+  p.printOptionalAttrDict((*this)->getAttrs());
+}
+
+Type SourceOp::getDataType() {
+  Operation *op = getOperation();
+  return op->getNumResults() ? op->getResult(0).getType() : Type();
+}
+
+unsigned SourceOp::getSize() { return 1; }
