@@ -4,7 +4,8 @@ circuit with how fast mlir-opt does the same for a function of as many arith
 operations.
 
 Both inputs are generated (gen_pulvo_circuit.py, gen_arith_func.py) with N
-operations each. Every measurement runs the two tools alternately, several
+operations each and, unless --raw-inputs, first printed by their own tool,
+so that both are timed on the text the tools write. Every measurement runs the two tools alternately, several
 times, and reports medians. Printed per operation:
 
   text -> text     the whole process: parse, verify, print to /dev/null,
@@ -140,6 +141,11 @@ def main(argv=None):
     p.add_argument("--families", default="all",
                    help="families of the pulvo circuit, as for "
                         "gen_pulvo_circuit.py --families (default all)")
+    p.add_argument("--forward", type=float, default=0.0,
+                   help="as for gen_pulvo_circuit.py --forward (default 0)")
+    p.add_argument("--raw-inputs", action="store_true",
+                   help="time the generators' text itself instead of what "
+                        "the tools print for it")
     p.add_argument("--no-phases", action="store_true",
                    help="skip the parse/verify/print breakdown")
     p.add_argument("--no-bytecode", action="store_true",
@@ -183,24 +189,37 @@ def compare(args, pulvo_opt, work, log):
 
     log("generating inputs with N = %d in %s" % (n, work))
     gen_pulvo_circuit.main(["-n", str(n), "--seed", str(args.seed),
+                            "--forward", str(args.forward),
                             "--families", args.families,
-                            "-o", f("pulvo.mlir")])
+                            "-o", f("pulvo.gen.mlir")])
     gen_arith_func.main(["-n", str(n), "--seed", str(args.seed),
-                         "-o", f("arith.mlir")])
+                         "-o", f("arith.gen.mlir")])
     with open(f("empty.mlir"), "w") as out:
         out.write("module {\n}\n")
-    with open(f("pulvo.mlir")) as src:
+    with open(f("pulvo.gen.mlir")) as src:
         first = src.readline()
+        second = src.readline()
     pulvo_n = int(first.split()[1])
+    m = re.search(r"(\d+) operand uses.*?(\d+) of them forward", second)
+    uses, forward = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
     if pulvo_n == 0:
         raise ToolError("the pulvo circuit has no operations; "
                         "check --families")
     if pulvo_n != n:
         log("note: the pulvo circuit has %d operations" % pulvo_n)
 
-    # Both inputs must go through their tool cleanly, and the pulvo output
-    # must read back.
+    # Both inputs must go through their tool cleanly. Unless --raw-inputs,
+    # the timed inputs are what each tool prints for its generated input:
+    # the text users get from the tools (value numbering, result groups,
+    # suggested names), the same style on both sides. The pulvo output must
+    # read back.
     log("checking the inputs")
+    if args.raw_inputs:
+        shutil.copy(f("pulvo.gen.mlir"), f("pulvo.mlir"))
+        shutil.copy(f("arith.gen.mlir"), f("arith.mlir"))
+    else:
+        run([pulvo_opt, f("pulvo.gen.mlir"), "-o", f("pulvo.mlir")] + extra)
+        run([mlir_opt, f("arith.gen.mlir"), "-o", f("arith.mlir")] + extra)
     run([pulvo_opt, f("pulvo.mlir"), "-o", f("pulvo.out.mlir")] + extra)
     run([pulvo_opt, f("pulvo.out.mlir"), "-o", os.devnull] + extra)
     run([mlir_opt, f("arith.mlir"), "-o", os.devnull] + extra)
@@ -291,6 +310,10 @@ def compare(args, pulvo_opt, work, log):
              "" if args.no_bytecode
              else ", %.1f MB bytecode" % (size("arith.mlirbc") / 1e6),
              args.reps))
+    print("pulvo circuit: %d operand uses, %d (%.0f%%) forward references;"
+          " timed text: %s"
+          % (uses, forward, 100.0 * forward / max(uses, 1),
+             "as generated" if args.raw_inputs else "as each tool prints it"))
     print("start-up (empty module): pulvo-opt %.1f ms, mlir-opt %.1f ms"
           % (start_p * 1e3, start_m * 1e3))
     print()

@@ -22,6 +22,7 @@ The output is deterministic for a given (N, seed, families).
 
 import argparse
 import random
+import signal
 import sys
 
 FAMILIES = [
@@ -57,9 +58,16 @@ PADDERS = ["br", "buffer", "fork", "lazy_fork", "merge", "sync"]
 
 
 class Circuit:
-    def __init__(self, rng, families):
+    def __init__(self, rng, families, forward=0.0):
         self.rng = rng
         self.families = families
+        self.forward = forward   # chance of a forward reference by choice
+        self.uses = 0
+        self.forward_uses = 0
+        # While padding, every operation has one operand and one result of
+        # one type and must leave the open values as they are.
+        self.neutral = False
+        self.took_free = False
         self.lines = []
         self.next_id = 0
         self.free = {t: [] for t in TYPES}     # defined, not used yet
@@ -96,7 +104,12 @@ class Circuit:
         one (usually a recent one), otherwise a forward reference."""
         pool = self.free[ty]
         rng = self.rng
-        if pool and rng.random() < 0.92:
+        self.uses += 1
+        if self.neutral:
+            self.took_free = bool(pool)
+            if pool:
+                return pool.pop()
+        elif pool and rng.random() >= self.forward:
             if rng.random() < 0.75:
                 i = len(pool) - 1 - rng.randrange(min(8, len(pool)))
                 return pool.pop(i)
@@ -105,13 +118,19 @@ class Circuit:
             return pool.pop()
         name = self.fresh()
         self.pending[ty].append(name)
+        self.forward_uses += 1
         return name
 
     def define(self, ty):
         """A name for a new result of type `ty`: often one that was already
         used by a forward reference (a feedback edge), otherwise new."""
         pend = self.pending[ty]
-        if pend and self.rng.random() < (0.5 if len(pend) < 16 else 0.95):
+        if self.neutral:
+            resolve = not self.took_free
+        else:
+            resolve = pend and self.rng.random() < (
+                0.5 if len(pend) < 16 else 0.95)
+        if resolve:
             i = self.rng.randrange(len(pend))
             pend[i], pend[-1] = pend[-1], pend[i]
             name = pend.pop()
@@ -123,6 +142,15 @@ class Circuit:
     def surplus(self, ty):
         return len(self.free[ty]) - len(self.pending[ty])
 
+    def pad_type(self):
+        """The type for a padding operation: one with a free value, or else
+        one with an open forward reference."""
+        for pools in (self.free, self.pending):
+            for t in TYPES:
+                if pools[t]:
+                    return t
+        return None
+
     def data_type(self, role=None, types=TYPES):
         """The data type of an operation with a free choice. An operation
         that frees more values than it consumes ("prod") prefers the type
@@ -130,6 +158,8 @@ class Circuit:
         with most values to spare; otherwise the type of some free value,
         so that free values get consumed."""
         rng = self.rng
+        if self.neutral:
+            return self.pad_type()
         if role == "prod":
             t = min(types, key=self.surplus)
             if self.surplus(t) < -8 and rng.random() < 0.7:
@@ -316,9 +346,12 @@ class Circuit:
                 emitted += 1
         # Pad to exactly n: a one-in one-out operation leaves the closing
         # cost unchanged.
-        while padders and emitted + self.closing_cost() < n:
+        self.neutral = True
+        while (padders and self.pad_type() is not None
+               and emitted + self.closing_cost() < n):
             self.op(rng.choice(padders), pad=True)
             emitted += 1
+        self.neutral = False
 
         # Close: sink every free value, define every open forward reference.
         self.open_at_close = (
@@ -328,6 +361,7 @@ class Circuit:
             for name in self.free[t]:
                 if "sink" in fams:
                     self.emit([], "sink %s : %s" % (name, t))
+                    self.uses += 1
                     emitted += 1
                 else:
                     self.results.append((name, t))
@@ -380,27 +414,36 @@ def main(argv=None):
     p.add_argument("--families", type=parse_families, default="all",
                    help="comma-separated families to draw from, or 'all' "
                         "(default): " + ",".join(FAMILIES))
+    p.add_argument("--forward", type=float, default=0.0,
+                   help="chance that an operand is a forward reference "
+                        "although a defined value is free (default 0; "
+                        "forward references also arise where none is)")
     p.add_argument("-o", "--output", default="-",
                    help="output file (default: standard output)")
     args = p.parse_args(argv)
     if args.ops < 0:
         p.error("-n must not be negative")
+    if not 0.0 <= args.forward <= 1.0:
+        p.error("--forward must lie between 0 and 1")
 
-    circuit = Circuit(random.Random(args.seed), args.families)
+    circuit = Circuit(random.Random(args.seed), args.families, args.forward)
     emitted = circuit.build(args.ops)
     header = ("// %d pulvo operations; generated by gen_pulvo_circuit.py "
-              "-n %d --seed %d --families %s\n"
-              % (emitted, args.ops, args.seed,
+              "-n %d --seed %d --forward %g --families %s\n"
+              "// %d operand uses in the body (without the return), %d of "
+              "them forward references\n"
+              % (emitted, args.ops, args.seed, args.forward,
                  ",".join(f for f in FAMILIES if f in args.families)
-                 or "''"))
+                 or "''", circuit.uses, circuit.forward_uses))
     if args.output == "-":
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)
         circuit.write(sys.stdout, header)
     else:
         with open(args.output, "w") as out:
             circuit.write(out, header)
     if emitted != args.ops:
         sys.stderr.write("gen_pulvo_circuit.py: note: %d operations "
-                         "instead of %d with these families\n"
+                         "instead of %d (the fewest or closest this circuit allows)\n"
                          % (emitted, args.ops))
     return 0
 
