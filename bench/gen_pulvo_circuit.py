@@ -354,9 +354,6 @@ class Circuit:
         self.neutral = False
 
         # Close: sink every free value, define every open forward reference.
-        self.open_at_close = (
-            {t: len(v) for t, v in self.free.items()},
-            {t: len(v) for t, v in self.pending.items()})
         for t in TYPES:
             for name in self.free[t]:
                 if "sink" in fams:
