@@ -1,13 +1,8 @@
 //===- AttrTest.cpp - The buffer-kind enumeration and attribute -----------===//
 
-#include "pulvo/PulvoAttrs.h"
-#include "pulvo/PulvoDialect.h"
+#include "PulvoTestSupport.h"
 
 #include "mlir/AsmParser/AsmParser.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -55,19 +50,7 @@ TEST(BufferTypeEnumTest, SymbolizeValue) {
   EXPECT_EQ(::symbolizeBufferTypeEnum(uint32_t(0xffffffff)), std::nullopt);
 }
 
-class BufferTypeEnumAttrTest : public ::testing::Test {
-protected:
-  BufferTypeEnumAttrTest() { context.getOrLoadDialect<PulvoDialect>(); }
-
-  std::string print(Attribute attr) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    attr.print(os);
-    return text;
-  }
-
-  MLIRContext context;
-};
+using BufferTypeEnumAttrTest = pulvo_test::PulvoTest;
 
 TEST_F(BufferTypeEnumAttrTest, UniquedPerContext) {
   auto seq = BufferTypeEnumAttr::get(&context, ::BufferTypeEnum::seq);

@@ -1,65 +1,16 @@
 //===- BranchOpsTest.cpp - Branches and conditional branches --------------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
-
-#include <gtest/gtest.h>
 
 using namespace mlir;
 using namespace korvu::pulvo;
 
 namespace {
 
-class BranchOpsTest : public ::testing::Test {
-protected:
-  BranchOpsTest() : builder(&context), loc(UnknownLoc::get(&context)) {
-    context.loadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-  }
-
-  /// Starts a function with inputs of `types` and puts the builder at the end
-  /// of its body.
-  Block *makeBody(TypeRange types) {
-    builder.setInsertionPointToEnd(module->getBody());
-    auto func =
-        FuncOp::create(builder, loc, "f", builder.getFunctionType(types, {}));
-    Block *body = func.addEntryBlock();
-    builder.setInsertionPointToEnd(body);
-    return body;
-  }
-
-  /// The first diagnostic that verifying `op` reports, empty if none.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    (void)verify(op);
-    return message;
-  }
-
-  static std::string print(Operation *op) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    op->print(os);
-    return text;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
-};
+using BranchOpsTest = pulvo_test::PulvoTest;
 
 TEST_F(BranchOpsTest, BranchBuildersTakeTheOperandType) {
   Block *body = makeBody({builder.getI32Type(), builder.getI64Type()});
@@ -137,7 +88,6 @@ TEST_F(BranchOpsTest, InferReturnTypes) {
 }
 
 TEST_F(BranchOpsTest, InferringBuildersWithoutOperandsAreFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   Block *body = makeBody({builder.getI1Type()});
   Value c = body->getArgument(0);
   EXPECT_DEATH(BranchOp::create(builder, loc, ValueRange{}),

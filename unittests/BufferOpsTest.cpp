@@ -1,6 +1,6 @@
 //===- BufferOpsTest.cpp - Buffers ----------------------------------------===//
 
-#include "DataflowTestSupport.h"
+#include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
@@ -125,7 +125,6 @@ TEST_F(BufferOpsTest, GenericBuilders) {
 using BufferOpsDeathTest = BufferOpsTest;
 
 TEST_F(BufferOpsDeathTest, GenericBuildersEndOnBadInput) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(BufferOp::create(builder, loc, TypeRange{i32}, ValueRange{a},
                                 {builder.getNamedAttr(
                                     "slots", builder.getStringAttr("two"))}),

@@ -1,16 +1,8 @@
 //===- ConstantOpsTest.cpp - Building and inspecting constants ------------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -22,39 +14,14 @@ namespace {
 
 /// A function `@f(%ctrl: none, %x: i32)` with an empty body and a builder
 /// placed in it.
-class ConstantOpTest : public ::testing::Test {
+class ConstantOpTest : public pulvo_test::PulvoTest {
 protected:
-  ConstantOpTest()
-      : context(MLIRContext::Threading::DISABLED), builder(&context) {
-    context.loadDialect<PulvoDialect>();
-    loc = builder.getUnknownLoc();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    auto func = FuncOp::create(
-        builder, loc, "f",
-        builder.getFunctionType({builder.getNoneType(), builder.getI32Type()},
-                                {}));
-    Block &body = func.getBody().emplaceBlock();
-    ctrl = body.addArgument(builder.getNoneType(), loc);
-    x = body.addArgument(builder.getI32Type(), loc);
-    builder.setInsertionPointToEnd(&body);
+  ConstantOpTest() {
+    Block *body = makeBody({none, i32});
+    ctrl = body->getArgument(0);
+    x = body->getArgument(1);
   }
 
-  /// Verifies `op` and returns the messages it reports.
-  std::vector<std::string> verifyErrors(Operation *op) {
-    std::vector<std::string> messages;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      messages.push_back(diag.str());
-      return success();
-    });
-    (void)mlir::verify(op);
-    return messages;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc = UnknownLoc::get(&context);
-  OwningOpRef<ModuleOp> module;
   Value ctrl, x;
 };
 
@@ -105,7 +72,6 @@ TEST_F(ConstantOpTest, AttributeListBuilderKeepsDiscardableAttributes) {
 }
 
 TEST_F(ConstantOpTest, AttributeListBuilderWithUntypedValueIsFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
         ConstantOp::create(
@@ -132,7 +98,7 @@ TEST_F(ConstantOpTest, VerifierChecksValueAgainstResultType) {
   };
   for (const Case &c : cases) {
     auto op = ConstantOp::create(builder, loc, c.resultType, c.value, ctrl);
-    std::vector<std::string> errors = verifyErrors(op);
+    std::vector<std::string> errors = verifyMessages(op);
     if (!c.error) {
       EXPECT_TRUE(errors.empty());
     } else {
@@ -150,7 +116,7 @@ TEST_F(ConstantOpTest, MissingValue) {
   EXPECT_FALSE(op.getValueAttr());
 
   // A full verification stops at the generated check.
-  std::vector<std::string> errors = verifyErrors(op);
+  std::vector<std::string> errors = verifyMessages(op);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "'pulvo.constant' op requires attribute 'value'");
 

@@ -1,6 +1,6 @@
 //===- ForkOpsTest.cpp - Forks and lazy forks -----------------------------===//
 
-#include "DataflowTestSupport.h"
+#include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"

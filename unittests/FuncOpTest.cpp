@@ -1,16 +1,8 @@
 //===- FuncOpTest.cpp - Functions and returns -----------------------------===//
 
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/OwningOpRef.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -20,25 +12,11 @@ using namespace korvu::pulvo;
 
 namespace {
 
-class FuncOpTest : public ::testing::Test {
+class FuncOpTest : public pulvo_test::PulvoTest {
 protected:
-  FuncOpTest()
-      : builder(&context), loc(FileLineColLoc::get(&context, "func", 1, 1)),
-        handler(&context, [this](Diagnostic &diag) {
-          messages.push_back(diag.str());
-          return success();
-        }) {
-    context.getOrLoadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    i32 = builder.getI32Type();
-    none = builder.getNoneType();
-  }
-
-  std::vector<std::string> take() {
-    std::vector<std::string> result;
-    result.swap(messages);
-    return result;
+  FuncOpTest() {
+    loc = FileLineColLoc::get(&context, "func", 1, 1);
+    keepDiagnostics();
   }
 
   /// The string values of the array attribute `name` of `func`.
@@ -63,14 +41,6 @@ protected:
       values.push_back(entry->getArgument(i));
     ReturnOp::create(builder, loc, values);
   }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  std::vector<std::string> messages;
-  ScopedDiagnosticHandler handler;
-  OwningOpRef<ModuleOp> module;
-  Type i32, none;
 };
 
 //===----------------------------------------------------------------------===//

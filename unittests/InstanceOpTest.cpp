@@ -1,17 +1,9 @@
 //===- InstanceOpTest.cpp - Instances and channel instances ---------------===//
 
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/OwningOpRef.h"
 #include "mlir/IR/SymbolTable.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -22,27 +14,11 @@ using namespace korvu::pulvo;
 
 namespace {
 
-class InstanceTestBase : public ::testing::Test {
+class InstanceTestBase : public pulvo_test::PulvoTest {
 protected:
-  InstanceTestBase()
-      : builder(&context), loc(FileLineColLoc::get(&context, "inst", 1, 1)),
-        handler(&context, [this](Diagnostic &diag) {
-          messages.push_back(diag.str());
-          return success();
-        }) {
-    context.getOrLoadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    i1 = builder.getI1Type();
-    i16 = builder.getI16Type();
-    i32 = builder.getI32Type();
-    none = builder.getNoneType();
-  }
-
-  std::vector<std::string> take() {
-    std::vector<std::string> result;
-    result.swap(messages);
-    return result;
+  InstanceTestBase() {
+    loc = FileLineColLoc::get(&context, "inst", 1, 1);
+    keepDiagnostics();
   }
 
   /// An external function.
@@ -53,16 +29,11 @@ protected:
                           builder.getFunctionType(inputs, results));
   }
 
-  /// A function with a body whose arguments have the given types; the
-  /// builder inserts at the start of the body, before its return.
+  /// A function with a body whose arguments have the given types and that
+  /// holds only a return; the builder stays where it was.
   FuncOp define(StringRef name, TypeRange inputs, TypeRange results) {
     OpBuilder::InsertionGuard guard(builder);
-    builder.setInsertionPointToEnd(module->getBody());
-    auto func = FuncOp::create(builder, loc, name,
-                               builder.getFunctionType(inputs, results));
-    func.resolveArgAndResNames();
-    Block *entry = func.addEntryBlock();
-    builder.setInsertionPointToEnd(entry);
+    FuncOp func = makeFunc(inputs, results, name);
     ReturnOp::create(builder, loc, ValueRange());
     return func;
   }
@@ -75,14 +46,6 @@ protected:
     EXPECT_EQ(failed(result), !reported.empty());
     return reported;
   }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  std::vector<std::string> messages;
-  ScopedDiagnosticHandler handler;
-  OwningOpRef<ModuleOp> module;
-  Type i1, i16, i32, none;
 };
 
 //===----------------------------------------------------------------------===//
@@ -347,7 +310,6 @@ TEST_F(XALInstanceOpTest, GenericBuilders) {
 using XALInstanceOpDeathTest = XALInstanceOpTest;
 
 TEST_F(XALInstanceOpDeathTest, WrongKindInAttributeListIsFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       XALInstanceOp::create(
           builder, loc, TypeRange(), ValueRange{arg(0), arg(1)},

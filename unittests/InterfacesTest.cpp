@@ -1,15 +1,6 @@
 //===- InterfacesTest.cpp - Interfaces and traits on structural ops -------===//
 
-#include "pulvo/PulvoOps.h"
-
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/OwningOpRef.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
+#include "PulvoTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -20,31 +11,17 @@ using namespace korvu::pulvo;
 
 namespace {
 
-class InterfacesTest : public ::testing::Test {
+class InterfacesTest : public pulvo_test::PulvoTest {
 protected:
-  InterfacesTest()
-      : builder(&context), loc(UnknownLoc::get(&context)),
-        handler(&context, [this](Diagnostic &diag) {
-          messages.push_back(diag.str());
-          return success();
-        }) {
-    context.getOrLoadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    Type i32 = builder.getI32Type();
+  InterfacesTest() {
+    keepDiagnostics();
     Type clock = builder.getType<murn::ClockType>();
     Type chan = xal::ChannelType::get(&context, i32);
 
     callee = FuncOp::create(builder, loc, "callee",
                             builder.getFunctionType({i32}, {i32}));
     FuncOp::create(builder, loc, "empty", builder.getFunctionType({}, {}));
-    func = FuncOp::create(builder, loc, "top",
-                          builder.getFunctionType({i32, clock,
-                                                   builder.getI1Type(), chan},
-                                                  {i32}));
-    func.resolveArgAndResNames();
-    Block *entry = func.addEntryBlock();
-    builder.setInsertionPointToEnd(entry);
+    func = makeFunc({i32, clock, i1, chan}, {i32}, "top");
     instance = InstanceOp::create(builder, loc, callee, func.getArgument(0));
     xalInstance = XALInstanceOp::create(builder, loc, TypeRange(), "empty",
                                         "i", func.getArgument(1),
@@ -52,18 +29,6 @@ protected:
     ret = ReturnOp::create(builder, loc, instance->getResults());
   }
 
-  std::vector<std::string> take() {
-    std::vector<std::string> result;
-    result.swap(messages);
-    return result;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  std::vector<std::string> messages;
-  ScopedDiagnosticHandler handler;
-  OwningOpRef<ModuleOp> module;
   FuncOp callee, func;
   InstanceOp instance;
   XALInstanceOp xalInstance;

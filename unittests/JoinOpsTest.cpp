@@ -1,16 +1,8 @@
 //===- JoinOpsTest.cpp - Building and inspecting joins and syncs ----------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -22,39 +14,13 @@ namespace {
 
 /// A function `@f(%a: i32, %b: i1, %c: none)` with an empty body and a
 /// builder placed in it.
-class JoinSyncTest : public ::testing::Test {
+class JoinSyncTest : public pulvo_test::PulvoTest {
 protected:
-  JoinSyncTest() : context(MLIRContext::Threading::DISABLED), builder(&context) {
-    context.loadDialect<PulvoDialect>();
-    loc = builder.getUnknownLoc();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    SmallVector<Type> inputs = {builder.getI32Type(), builder.getI1Type(),
-                                builder.getNoneType()};
-    auto func = FuncOp::create(builder, loc, "f",
-                               builder.getFunctionType(inputs, {}));
-    Block &body = func.getBody().emplaceBlock();
-    for (Type type : inputs)
-      args.push_back(body.addArgument(type, loc));
-    builder.setInsertionPointToEnd(&body);
+  JoinSyncTest() {
+    Block *body = makeBody({i32, i1, none});
+    args.assign(body->args_begin(), body->args_end());
   }
 
-  /// Verifies `op` and returns the first message it reports, if any.
-  std::string firstError(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    (void)mlir::verify(op);
-    return message;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc = UnknownLoc::get(&context);
-  OwningOpRef<ModuleOp> module;
   SmallVector<Value> args;
 };
 
@@ -107,7 +73,7 @@ TEST_F(JoinSyncTest, JoinInfersExactlyOneNone) {
 TEST_F(JoinSyncTest, JoinResultMustBeNone) {
   auto op = JoinOp::create(builder, loc, builder.getI32Type(),
                            ValueRange{args[0]});
-  EXPECT_EQ(firstError(op),
+  EXPECT_EQ(verifyMessage(op),
             "'pulvo.join' op result #0 must be none type, but got 'i32'");
 }
 
@@ -145,8 +111,8 @@ TEST_F(JoinSyncTest, SyncTypesMustMatch) {
   state.addOperands(args[0]);
   state.addTypes(builder.getI64Type());
   Operation *op = builder.create(state);
-  EXPECT_EQ(firstError(op), "'pulvo.sync' op failed to verify that all of "
-                            "{operands, results} have same type");
+  EXPECT_EQ(verifyMessage(op), "'pulvo.sync' op failed to verify that all of "
+                               "{operands, results} have same type");
 }
 
 TEST_F(JoinSyncTest, SyncOperandGroup) {
@@ -157,7 +123,7 @@ TEST_F(JoinSyncTest, SyncOperandGroup) {
   EXPECT_EQ(op.getODSResultIndexAndLength(0),
             (std::pair<unsigned, unsigned>{0, 1}));
   // One result for two operands no longer verifies.
-  EXPECT_FALSE(firstError(op).empty());
+  EXPECT_FALSE(verifyMessage(op).empty());
 }
 
 TEST_F(JoinSyncTest, ControlPortNamesAndClock) {

@@ -1,16 +1,8 @@
 //===- MemoryOpsTest.cpp - Builders of memories, loads and stores ---------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -19,54 +11,19 @@ using namespace korvu::pulvo;
 
 namespace {
 
-class MemoryOpsTest : public ::testing::Test {
+class MemoryOpsTest : public pulvo_test::PulvoTest {
 protected:
-  MemoryOpsTest()
-      : context(MLIRContext::Threading::DISABLED), builder(&context),
-        loc(builder.getUnknownLoc()) {
-    context.loadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-    i32 = builder.getI32Type();
-    index = builder.getIndexType();
-    none = builder.getNoneType();
-    memref = MemRefType::get({16}, i32);
-  }
+  MemoryOpsTest() { memref = MemRefType::get({16}, i32); }
 
-  /// Creates a function whose arguments have the types `types` and sets the
-  /// insertion point into its body.
-  Block *makeFunc(TypeRange types) {
-    builder.setInsertionPointToEnd(module->getBody());
-    auto func =
-        FuncOp::create(builder, loc, "f", builder.getFunctionType(types, {}));
-    func.resolveArgAndResNames();
-    Block *body = new Block();
-    func.getBody().push_back(body);
-    for (Type type : types)
-      body->addArgument(type, loc);
-    builder.setInsertionPointToStart(body);
+  /// The body of a function whose arguments have the types `types`, closed
+  /// by a return; the builder inserts at its start.
+  Block *makeClosedBody(TypeRange types) {
+    Block *body = makeBody(types);
     ReturnOp::create(builder, loc, ValueRange());
     builder.setInsertionPointToStart(body);
     return body;
   }
 
-  /// Verifies `op` alone; the first error message, or "" when it is valid.
-  std::string verifyOp(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    if (succeeded(verify(op)))
-      return "";
-    return message;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
-  Type i32, index, none;
   MemRefType memref;
 };
 
@@ -76,7 +33,7 @@ static std::vector<Type> typesOf(TypeRange range) {
 
 TEST_F(MemoryOpsTest, MemoryBuilder) {
   // Two store ports and one load port.
-  Block *body = makeFunc({memref, i32, index, i32, index, index});
+  Block *body = makeClosedBody({memref, i32, index, i32, index, index});
   auto args = body->getArguments();
   auto op =
       MemoryOp::create(builder, loc, args.drop_front(), /*outputs=*/1,
@@ -93,7 +50,7 @@ TEST_F(MemoryOpsTest, MemoryBuilder) {
   EXPECT_FALSE(op.getLsq());
   EXPECT_EQ(op.getMemRefType(), memref);
   EXPECT_EQ(op.getInputs().size(), 5u);
-  EXPECT_EQ(verifyOp(op), "");
+  EXPECT_EQ(verifyMessage(op), "");
   EXPECT_EQ(op.getLoadPorts().size(), 1u);
   EXPECT_EQ(op.getStorePorts().size(), 2u);
 
@@ -103,7 +60,7 @@ TEST_F(MemoryOpsTest, MemoryBuilder) {
 }
 
 TEST_F(MemoryOpsTest, MemoryBehindQueueGetsCountsLater) {
-  Block *body = makeFunc({memref, index});
+  Block *body = makeClosedBody({memref, index});
   ImplicitLocOpBuilder implicit(loc, builder);
   auto op = MemoryOp::create(implicit, body->getArguments().drop_front(),
                              /*outputs=*/1, /*control_outputs=*/1,
@@ -112,21 +69,23 @@ TEST_F(MemoryOpsTest, MemoryBehindQueueGetsCountsLater) {
   EXPECT_TRUE(op.getLsq());
   EXPECT_FALSE(op.getProperties().ldCount);
   EXPECT_FALSE(op.getProperties().stCount);
-  EXPECT_EQ(verifyOp(op), "'pulvo.memory' op requires attribute 'ldCount'");
+  EXPECT_EQ(verifyMessage(op),
+            "'pulvo.memory' op requires attribute 'ldCount'");
   // Without counts the port lists are empty and the names still answer.
   EXPECT_TRUE(op.getLoadPorts().empty());
   EXPECT_TRUE(op.getStorePorts().empty());
   EXPECT_EQ(op.getOperandName(0), "ldAddr0");
 
   op.setLdCount(1);
-  EXPECT_EQ(verifyOp(op), "'pulvo.memory' op requires attribute 'stCount'");
+  EXPECT_EQ(verifyMessage(op),
+            "'pulvo.memory' op requires attribute 'stCount'");
   op.setStCount(0);
-  EXPECT_EQ(verifyOp(op), "");
+  EXPECT_EQ(verifyMessage(op), "");
   EXPECT_EQ(op.getLoadPorts().size(), 1u);
 }
 
 TEST_F(MemoryOpsTest, MemorySetters) {
-  Block *body = makeFunc({memref});
+  Block *body = makeClosedBody({memref});
   auto op = MemoryOp::create(builder, loc, ValueRange(), 0, 0, false, 0,
                              body->getArgument(0));
   op.setId(0xffffffffu);
@@ -141,7 +100,7 @@ TEST_F(MemoryOpsTest, MemorySetters) {
 }
 
 TEST_F(MemoryOpsTest, MemoryAdaptorVerify) {
-  Block *body = makeFunc({memref});
+  Block *body = makeClosedBody({memref});
   auto op = MemoryOp::create(builder, loc, ValueRange(), 0, 0, false, 0,
                              body->getArgument(0));
   op.getProperties().lsq = nullptr;
@@ -160,7 +119,7 @@ TEST_F(MemoryOpsTest, MemoryAdaptorVerify) {
 }
 
 TEST_F(MemoryOpsTest, ExternalMemoryBuilder) {
-  Block *body = makeFunc({memref, i32, index, index});
+  Block *body = makeClosedBody({memref, i32, index, index});
   auto args = body->getArguments();
   auto op = ExternalMemoryOp::create(builder, loc, args[0], args.drop_front(),
                                      /*ldCount=*/1, /*stCount=*/1, /*id=*/3);
@@ -174,7 +133,7 @@ TEST_F(MemoryOpsTest, ExternalMemoryBuilder) {
   EXPECT_EQ(op.getLdCount(), 1u);
   EXPECT_EQ(op.getStCount(), 1u);
   EXPECT_EQ(op.getId(), 3u);
-  EXPECT_EQ(verifyOp(op), "");
+  EXPECT_EQ(verifyMessage(op), "");
   // The function's rule on memref arguments holds as well.
   EXPECT_TRUE(succeeded(verify(*module)));
 
@@ -186,7 +145,7 @@ TEST_F(MemoryOpsTest, ExternalMemoryBuilder) {
 }
 
 TEST_F(MemoryOpsTest, ExternalMemoryInputsMutable) {
-  Block *body = makeFunc({memref, index});
+  Block *body = makeClosedBody({memref, index});
   auto args = body->getArguments();
   auto op =
       ExternalMemoryOp::create(builder, loc, args[0], ValueRange(), 1, 0, 0);
@@ -198,7 +157,7 @@ TEST_F(MemoryOpsTest, ExternalMemoryInputsMutable) {
 }
 
 TEST_F(MemoryOpsTest, LoadBuilder) {
-  Block *body = makeFunc({memref, index, i32, none});
+  Block *body = makeClosedBody({memref, index, i32, none});
   auto args = body->getArguments();
   auto op = LoadOp::create(builder, loc, args[0], args.slice(1, 1));
   ASSERT_TRUE(op);
@@ -206,22 +165,22 @@ TEST_F(MemoryOpsTest, LoadBuilder) {
   // The memref is not an operand; the data and the control come later.
   EXPECT_EQ(op->getNumOperands(), 1u);
   EXPECT_EQ(typesOf(op->getResultTypes()), (std::vector<Type>{i32, index}));
-  EXPECT_EQ(verifyOp(op),
+  EXPECT_EQ(verifyMessage(op),
             "'pulvo.load' op expected 2 or more operands, but found 1");
 
   op->insertOperands(op->getNumOperands(), {args[2], args[3]});
-  EXPECT_EQ(verifyOp(op), "");
+  EXPECT_EQ(verifyMessage(op), "");
   EXPECT_EQ(op.getAddresses().size(), 1u);
   EXPECT_EQ(op.getData(), args[2]);
   EXPECT_EQ(op.getControl(), args[3]);
   EXPECT_FALSE(llvm::cast<ControlInterface>(op.getOperation()).isControl());
 
   op.getAddressesMutable().clear();
-  EXPECT_EQ(verifyOp(op), "'pulvo.load' op No addresses were specified");
+  EXPECT_EQ(verifyMessage(op), "'pulvo.load' op No addresses were specified");
 }
 
 TEST_F(MemoryOpsTest, StoreBuilders) {
-  Block *body = makeFunc({index, index, i32, none});
+  Block *body = makeClosedBody({index, index, i32, none});
   auto args = body->getArguments();
   ValueRange addresses = args.take_front(2);
 
@@ -232,33 +191,33 @@ TEST_F(MemoryOpsTest, StoreBuilders) {
             (std::vector<Type>{i32, index, index}));
   // The control token completes it.
   fromValue->insertOperands(3, args[3]);
-  EXPECT_EQ(verifyOp(fromValue), "");
+  EXPECT_EQ(verifyMessage(fromValue), "");
   EXPECT_EQ(fromValue.getData(), args[2]);
 
   auto separate = StoreOp::create(builder, loc, i32, TypeRange{index, index},
                                   addresses, args[2], args[3]);
-  EXPECT_EQ(verifyOp(separate), "");
+  EXPECT_EQ(verifyMessage(separate), "");
   EXPECT_EQ(separate.getAddressResult().size(), 2u);
 
   auto collective = StoreOp::create(builder, loc, TypeRange{i32, index},
                                     addresses, args[2], args[3]);
-  EXPECT_EQ(verifyOp(collective), "");
+  EXPECT_EQ(verifyMessage(collective), "");
   EXPECT_EQ(collective->getNumResults(), 2u);
 
   auto generic = StoreOp::create(
       builder, loc, TypeRange{i32}, ValueRange{args[0], args[2], args[3]},
       {builder.getNamedAttr("tag", builder.getUnitAttr())});
-  EXPECT_EQ(verifyOp(generic), "");
+  EXPECT_EQ(verifyMessage(generic), "");
   EXPECT_TRUE(generic->hasAttr("tag"));
 
   auto withProperties =
       StoreOp::create(builder, loc, TypeRange{i32},
                       ValueRange{args[0], args[2], args[3]}, EmptyProperties{});
-  EXPECT_EQ(verifyOp(withProperties), "");
+  EXPECT_EQ(verifyMessage(withProperties), "");
 }
 
 TEST_F(MemoryOpsTest, StoreResultNames) {
-  Block *body = makeFunc({index, i32, none});
+  Block *body = makeClosedBody({index, i32, none});
   auto args = body->getArguments();
   auto op = StoreOp::create(builder, loc, TypeRange{i32, index},
                             args.take_front(1), args[1], args[2]);
@@ -281,8 +240,7 @@ TEST_F(MemoryOpsTest, StoreResultNames) {
 using MemoryOpsDeathTest = MemoryOpsTest;
 
 TEST_F(MemoryOpsDeathTest, BuildersNeedAMemref) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Block *body = makeFunc({i32});
+  Block *body = makeClosedBody({i32});
   Value notMemref = body->getArgument(0);
   EXPECT_DEATH(
       MemoryOp::create(builder, loc, ValueRange(), 0, 0, false, 0, notMemref),
@@ -295,8 +253,7 @@ TEST_F(MemoryOpsDeathTest, BuildersNeedAMemref) {
 }
 
 TEST_F(MemoryOpsDeathTest, BuildersNeedNonNegativeCounts) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Block *body = makeFunc({memref});
+  Block *body = makeClosedBody({memref});
   Value mem = body->getArgument(0);
   EXPECT_DEATH(
       MemoryOp::create(builder, loc, ValueRange(), -1, 0, false, 0, mem),

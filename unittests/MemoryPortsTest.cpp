@@ -1,14 +1,9 @@
 //===- MemoryPortsTest.cpp - Port names and port lists of memories --------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/MLIRContext.h"
 #include "mlir/Parser/Parser.h"
 #include "llvm/ADT/STLExtras.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <type_traits>
@@ -67,10 +62,8 @@ TEST(MemoryPortNamesTest, ResultNames) {
 // Operations
 //===----------------------------------------------------------------------===//
 
-class MemoryPortsTest : public ::testing::Test {
+class MemoryPortsTest : public pulvo_test::PulvoTest {
 protected:
-  MemoryPortsTest() { context.loadDialect<PulvoDialect>(); }
-
   /// Parses `body` as the body of a function with the arguments `args`; the
   /// result is verified only when `verify` is set.
   Operation *parseBody(const std::string &args, const std::string &body,
@@ -97,9 +90,6 @@ protected:
       results.push_back(named.getResultName(i));
     return {operands, results};
   }
-
-  MLIRContext context;
-  OwningOpRef<ModuleOp> module;
 };
 
 using Names = std::vector<std::string>;

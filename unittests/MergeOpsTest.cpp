@@ -1,70 +1,18 @@
 //===- MergeOpsTest.cpp - Merges, control merges and index widths ---------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
 #include "mlir/Support/DebugStringHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <functional>
 
 using namespace mlir;
 using namespace korvu::pulvo;
 
 namespace {
 
-class MergeOpsTest : public ::testing::Test {
-protected:
-  MergeOpsTest() : builder(&context), loc(UnknownLoc::get(&context)) {
-    context.loadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-  }
-
-  /// Starts a function with inputs of `types` and puts the builder at the end
-  /// of its body.
-  Block *makeBody(TypeRange types) {
-    builder.setInsertionPointToEnd(module->getBody());
-    auto func =
-        FuncOp::create(builder, loc, "f", builder.getFunctionType(types, {}));
-    Block *body = func.addEntryBlock();
-    builder.setInsertionPointToEnd(body);
-    return body;
-  }
-
-  /// The first diagnostic that `check` reports, empty if none; `failed` tells
-  /// whether the check failed.
-  std::string firstMessage(const std::function<LogicalResult()> &check,
-                           bool &failedCheck) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    failedCheck = failed(check());
-    return message;
-  }
-
-  std::string verifyMessage(Operation *op) {
-    bool failedCheck;
-    std::string message = firstMessage([&] { return verify(op); }, failedCheck);
-    EXPECT_EQ(failedCheck, !message.empty());
-    return message;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
-};
+using MergeOpsTest = pulvo_test::PulvoTest;
 
 TEST_F(MergeOpsTest, MergeBuilders) {
   Block *body = makeBody({builder.getI32Type(), builder.getI32Type()});
@@ -117,7 +65,6 @@ TEST_F(MergeOpsTest, ControlMergeBuilders) {
 }
 
 TEST_F(MergeOpsTest, BuildersWithoutOperandsAreFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   makeBody({});
   EXPECT_DEATH(MergeOp::create(builder, loc, ValueRange{}),
                "pulvo.merge needs at least one operand");

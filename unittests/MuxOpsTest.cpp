@@ -1,58 +1,15 @@
 //===- MuxOpsTest.cpp - Multiplexers --------------------------------------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 using namespace mlir;
 using namespace korvu::pulvo;
 
 namespace {
 
-class MuxOpsTest : public ::testing::Test {
-protected:
-  MuxOpsTest() : builder(&context), loc(UnknownLoc::get(&context)) {
-    context.loadDialect<PulvoDialect>();
-    module = ModuleOp::create(loc);
-  }
-
-  /// Starts a function with inputs of `types` and puts the builder at the end
-  /// of its body.
-  Block *makeBody(TypeRange types) {
-    builder.setInsertionPointToEnd(module->getBody());
-    auto func =
-        FuncOp::create(builder, loc, "f", builder.getFunctionType(types, {}));
-    Block *body = func.addEntryBlock();
-    builder.setInsertionPointToEnd(body);
-    return body;
-  }
-
-  /// The first diagnostic that verifying `op` reports, empty if none.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    bool failedVerify = failed(verify(op));
-    EXPECT_EQ(failedVerify, !message.empty());
-    return message;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
-};
+using MuxOpsTest = pulvo_test::PulvoTest;
 
 TEST_F(MuxOpsTest, Builders) {
   Type i1 = builder.getI1Type(), i32 = builder.getI32Type();
@@ -107,7 +64,6 @@ TEST_F(MuxOpsTest, InferReturnTypes) {
 }
 
 TEST_F(MuxOpsTest, InferringBuildersWithoutDataAreFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   Block *body = makeBody({builder.getI1Type()});
   Value s = body->getArgument(0);
   // MLIR's report of a failed inference, and the generic builder's own text.

@@ -1,16 +1,8 @@
 //===- PackOpsTest.cpp - Building and inspecting packs and unpacks --------===//
 
-#include "pulvo/PulvoDialect.h"
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -21,42 +13,16 @@ namespace {
 
 /// A function `@f(%a: i32, %b: i1, %t: tuple<i32, i1>)` with an empty body
 /// and a builder placed in it.
-class PackUnpackTest : public ::testing::Test {
+class PackUnpackTest : public pulvo_test::PulvoTest {
 protected:
-  PackUnpackTest()
-      : context(MLIRContext::Threading::DISABLED), builder(&context) {
-    context.loadDialect<PulvoDialect>();
-    loc = builder.getUnknownLoc();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    pair = builder.getTupleType({builder.getI32Type(), builder.getI1Type()});
-    SmallVector<Type> inputs = {builder.getI32Type(), builder.getI1Type(),
-                                pair};
-    auto func = FuncOp::create(builder, loc, "f",
-                               builder.getFunctionType(inputs, {}));
-    Block &body = func.getBody().emplaceBlock();
-    a = body.addArgument(inputs[0], loc);
-    b = body.addArgument(inputs[1], loc);
-    t = body.addArgument(inputs[2], loc);
-    builder.setInsertionPointToEnd(&body);
+  PackUnpackTest() {
+    pair = builder.getTupleType({i32, i1});
+    Block *body = makeBody({i32, i1, pair});
+    a = body->getArgument(0);
+    b = body->getArgument(1);
+    t = body->getArgument(2);
   }
 
-  /// Verifies `op` and returns the first message it reports, if any.
-  std::string firstError(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    (void)mlir::verify(op);
-    return message;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc = UnknownLoc::get(&context);
-  OwningOpRef<ModuleOp> module;
   TupleType pair;
   Value a, b, t;
 };
@@ -98,14 +64,14 @@ TEST_F(PackUnpackTest, PackTypeRelation) {
   for (const Case &c : cases) {
     auto op = PackOp::create(builder, loc, builder.getTupleType(c.elements),
                              ValueRange{a, b});
-    EXPECT_EQ(firstError(op), "'pulvo.pack' op failed to verify that input "
-                              "types match element types of 'tuple'");
+    EXPECT_EQ(verifyMessage(op), "'pulvo.pack' op failed to verify that input "
+                                 "types match element types of 'tuple'");
     op->erase();
   }
 
   auto notTuple = PackOp::create(builder, loc, builder.getI32Type(),
                                  ValueRange{a});
-  EXPECT_EQ(firstError(notTuple),
+  EXPECT_EQ(verifyMessage(notTuple),
             "'pulvo.pack' op result #0 must be Fixed-sized collection of other "
             "types, but got 'i32'");
 }
@@ -115,7 +81,7 @@ TEST_F(PackUnpackTest, PackInputsGroup) {
   op.getInputsMutable().append(b);
   EXPECT_EQ(op.getODSOperandIndexAndLength(0),
             (std::pair<unsigned, unsigned>{0, 2}));
-  EXPECT_FALSE(firstError(op).empty());
+  EXPECT_FALSE(verifyMessage(op).empty());
   op.getTuple().setType(pair);
   EXPECT_TRUE(succeeded(mlir::verify(op)));
 }
@@ -152,7 +118,7 @@ TEST_F(PackUnpackTest, UnpackOfNonTupleIsRejected) {
   // then reports the operand.
   auto op = UnpackOp::create(builder, loc, a);
   EXPECT_EQ(op->getNumResults(), 0u);
-  EXPECT_EQ(firstError(op),
+  EXPECT_EQ(verifyMessage(op),
             "'pulvo.unpack' op operand #0 must be Fixed-sized collection of "
             "other types, but got 'i32'");
 }
@@ -163,8 +129,9 @@ TEST_F(PackUnpackTest, UnpackTypeRelation) {
   auto swapped = UnpackOp::create(
       builder, loc, TypeRange{builder.getI1Type(), builder.getI32Type()}, t);
   for (UnpackOp op : {fewer, swapped})
-    EXPECT_EQ(firstError(op), "'pulvo.unpack' op failed to verify that result "
-                              "types match element types of 'tuple'");
+    EXPECT_EQ(verifyMessage(op),
+              "'pulvo.unpack' op failed to verify that result "
+              "types match element types of 'tuple'");
 }
 
 TEST_F(PackUnpackTest, ControlPortNamesAndClock) {

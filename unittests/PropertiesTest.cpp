@@ -6,15 +6,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "pulvo/PulvoOps.h"
+#include "PulvoTestSupport.h"
 
 #include "mlir/Bytecode/BytecodeImplementation.h"
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/OwningOpRef.h"
-
-#include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
@@ -26,16 +20,11 @@ using namespace korvu::pulvo;
 
 namespace {
 
-class PropertiesTest : public ::testing::Test {
+class PropertiesTest : public pulvo_test::PulvoTest {
 protected:
-  PropertiesTest()
-      : builder(&context), loc(FileLineColLoc::get(&context, "props", 3, 7)),
-        handler(&context, [this](Diagnostic &diag) {
-          messages.push_back(diag.str());
-          locations.push_back(diag.getLocation());
-          return success();
-        }) {
-    context.getOrLoadDialect<PulvoDialect>();
+  PropertiesTest() {
+    loc = FileLineColLoc::get(&context, "props", 3, 7);
+    keepDiagnostics();
     fnType = TypeAttr::get(builder.getFunctionType({builder.getI32Type()},
                                                    {builder.getI32Type()}));
     dictArray = builder.getArrayAttr({builder.getDictionaryAttr({})});
@@ -45,35 +34,12 @@ protected:
   /// The emitter handed to the conversion functions.
   InFlightDiagnostic emit() { return mlir::emitError(loc); }
 
-  /// Takes the messages reported so far.
-  std::vector<std::string> take() {
-    std::vector<std::string> result;
-    result.swap(messages);
-    locations.clear();
-    return result;
-  }
-
   DictionaryAttr dict(ArrayRef<std::pair<StringRef, Attribute>> entries) {
     SmallVector<NamedAttribute> attrs;
     for (auto &[name, value] : entries)
       attrs.push_back(builder.getNamedAttr(name, value));
     return builder.getDictionaryAttr(attrs);
   }
-
-  /// Prints an attribute as the messages show it.
-  std::string str(Attribute attr) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    attr.print(os);
-    return text;
-  }
-
-  MLIRContext context;
-  Builder builder;
-  Location loc;
-  std::vector<std::string> messages;
-  std::vector<Location> locations;
-  ScopedDiagnosticHandler handler;
 
   TypeAttr fnType;
   ArrayAttr dictArray, otherDictArray;
@@ -240,7 +206,7 @@ TEST_F(PropertiesTest, PropertiesAsAttr) {
   props.arg_attrs = dictArray;
   props.res_attrs = otherDictArray;
   Attribute all = FuncOp::getPropertiesAsAttr(&context, props);
-  EXPECT_EQ(str(all),
+  EXPECT_EQ(print(all),
             "{arg_attrs = [{}], function_type = (i32) -> i32, res_attrs = []}");
 
   // The dictionary converts back into the same record.
@@ -254,7 +220,7 @@ TEST_F(PropertiesTest, PropertiesAsAttr) {
   XALInstanceOp::Properties xalInstance;
   EXPECT_FALSE(XALInstanceOp::getPropertiesAsAttr(&context, xalInstance));
   xalInstance.module = FlatSymbolRefAttr::get(&context, "m");
-  EXPECT_EQ(str(XALInstanceOp::getPropertiesAsAttr(&context, xalInstance)),
+  EXPECT_EQ(print(XALInstanceOp::getPropertiesAsAttr(&context, xalInstance)),
             "{module = @m}");
 }
 

@@ -1,6 +1,6 @@
 //===- SourceSinkOpsTest.cpp - Sources, sinks and never -------------------===//
 
-#include "DataflowTestSupport.h"
+#include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"

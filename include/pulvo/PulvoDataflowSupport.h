@@ -32,6 +32,25 @@ bool isControlMergeDataResult(mlir::Value value);
 /// `pulvo.control_merge`. False for a null value.
 bool isControlDataValue(mlir::Value value);
 
+/// Whether operand `index` of `op` exists and follows `isControlDataValue`.
+bool isControlDataOperand(mlir::Operation *op, unsigned index);
+
+/// Parses `operands attr-dict : type`, the body of the forms whose operands
+/// share one written type: the operands without delimiters (any count) into
+/// `operands`, the attribute dictionary into `result`, the type into `type`.
+mlir::ParseResult parseOperandsAndType(
+    mlir::OpAsmParser &parser, mlir::OperationState &result,
+    llvm::SmallVectorImpl<mlir::OpAsmParser::UnresolvedOperand> &operands,
+    mlir::Type &type);
+
+/// Parses what `parseOperandsAndType` reads and resolves every operand with
+/// `type` into `result`. With `exactlyOne` set, a count other than one fails
+/// with MLIR's count mismatch, reported at `loc` (where the form began).
+mlir::ParseResult parseOperandsOfType(mlir::OpAsmParser &parser,
+                                      mlir::OperationState &result,
+                                      llvm::SMLoc loc, mlir::Type &type,
+                                      bool exactlyOne);
+
 /// Parses a type list that may be empty: the types of an operand list that may
 /// have no operands, written after a colon.
 mlir::ParseResult

@@ -14,24 +14,18 @@ using namespace korvu::pulvo;
 
 ParseResult BranchOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc loc = parser.getCurrentLocation();
-  SmallVector<OpAsmParser::UnresolvedOperand, 1> operands;
   Type type;
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(type))
-    return failure();
-
   // Any operand count parses; the verifier insists on exactly one.
-  SmallVector<Type, 1> operandTypes(operands.size(), type);
+  if (parseOperandsOfType(parser, result, loc, type, /*exactlyOne=*/false))
+    return failure();
   result.addTypes(type);
-  return parser.resolveOperands(operands, operandTypes, loc, result.operands);
+  return success();
 }
 
 void BranchOp::print(OpAsmPrinter &p) { sostPrint(p, /*explicitSize=*/false); }
 
 bool BranchOp::sostIsControl() {
-  Operation *op = getOperation();
-  return op->getNumOperands() != 0 && isControlDataValue(op->getOperand(0));
+  return isControlDataOperand(getOperation(), 0);
 }
 
 //===----------------------------------------------------------------------===//
@@ -43,9 +37,7 @@ ParseResult ConditionalBranchOp::parse(OpAsmParser &parser,
   SMLoc loc = parser.getCurrentLocation();
   SmallVector<OpAsmParser::UnresolvedOperand, 2> operands;
   Type dataType;
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(dataType))
+  if (parseOperandsAndType(parser, result, operands, dataType))
     return failure();
 
   if (operands.size() != 2)
@@ -68,8 +60,7 @@ void ConditionalBranchOp::print(OpAsmPrinter &p) {
 
 bool ConditionalBranchOp::isControl() {
   // Only the data operand counts, never the condition.
-  Operation *op = getOperation();
-  return op->getNumOperands() >= 2 && isControlDataValue(op->getOperand(1));
+  return isControlDataOperand(getOperation(), 1);
 }
 
 std::string ConditionalBranchOp::getOperandName(unsigned idx) {

@@ -27,16 +27,11 @@ static ParseResult parseForkLikeOp(OpAsmParser &parser,
   if (parser.parseRSquare())
     return failure();
 
-  SmallVector<OpAsmParser::UnresolvedOperand, 1> operands;
   Type type;
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(type))
+  if (parseOperandsOfType(parser, result, loc, type, /*exactlyOne=*/true))
     return failure();
-
   result.addTypes(SmallVector<Type, 4>(size, type));
-  return parser.resolveOperands(operands, ArrayRef<Type>(type), loc,
-                                result.operands);
+  return success();
 }
 
 //===----------------------------------------------------------------------===//
@@ -68,6 +63,5 @@ unsigned LazyForkOp::getSize() { return getOperation()->getNumResults(); }
 bool LazyForkOp::sostIsControl() {
   // The data result of a control merge carries the control token of the
   // branch taken, whatever its type.
-  Operation *op = getOperation();
-  return op->getNumOperands() != 0 && isControlDataValue(op->getOperand(0));
+  return isControlDataOperand(getOperation(), 0);
 }

@@ -31,26 +31,3 @@ void JoinOp::print(OpAsmPrinter &p) {
 }
 
 bool JoinOp::isControl() { return true; }
-
-ParseResult
-korvu::pulvo::parseTypeListAllowEmpty(OpAsmParser &parser,
-                                      SmallVectorImpl<Type> &types) {
-  Type type;
-  OptionalParseResult first = parser.parseOptionalType(type);
-  if (!first.has_value())
-    return success();
-  if (failed(*first))
-    return failure();
-  types.push_back(type);
-  while (succeeded(parser.parseOptionalComma())) {
-    if (parser.parseType(type))
-      return failure();
-    types.push_back(type);
-  }
-  return success();
-}
-
-void korvu::pulvo::printTypeListAllowEmpty(OpAsmPrinter &printer, Operation *,
-                                           TypeRange types) {
-  llvm::interleaveComma(types, printer);
-}

@@ -10,54 +10,6 @@ using namespace mlir;
 using namespace korvu::pulvo;
 
 //===----------------------------------------------------------------------===//
-// Shared helpers
-//===----------------------------------------------------------------------===//
-
-LogicalResult korvu::pulvo::verifyIndexWideEnough(Operation *op, Value indexVal,
-                                                  uint64_t numOperands) {
-  Type indexType = indexVal.getType();
-  if (auto intType = llvm::dyn_cast<IntegerType>(indexType)) {
-    unsigned width = intType.getWidth();
-    if (width >= 64)
-      return success();
-    uint64_t maxOperands = uint64_t(1) << width;
-    if (maxOperands >= numOperands)
-      return success();
-    return op->emitError("bitwidth of indexing value is ")
-           << width << ", which can index into " << maxOperands
-           << " operands, but found " << numOperands << " operands";
-  }
-  if (llvm::isa<IndexType>(indexType))
-    return success();
-  return op->emitError("unsupported type for indexing value: ") << indexType;
-}
-
-bool korvu::pulvo::isControlMergeDataResult(Value value) {
-  auto result = llvm::dyn_cast_or_null<OpResult>(value);
-  return result && result.getResultNumber() == 0 &&
-         llvm::isa<ControlMergeOp>(result.getOwner());
-}
-
-bool korvu::pulvo::isControlDataValue(Value value) {
-  if (!value)
-    return false;
-  return llvm::isa<NoneType>(value.getType()) ||
-         isControlMergeDataResult(value);
-}
-
-/// Parses the body shared by merges and control merges: operands without
-/// delimiters, an optional attribute dictionary, ":" and the data type. Every
-/// operand is given the data type; `dataType` receives it.
-static ParseResult
-parseMergeBody(OpAsmParser &parser, OperationState &result,
-               SmallVectorImpl<OpAsmParser::UnresolvedOperand> &operands,
-               Type &dataType) {
-  return failure(parser.parseOperandList(operands) ||
-                 parser.parseOptionalAttrDict(result.attributes) ||
-                 parser.parseColonType(dataType));
-}
-
-//===----------------------------------------------------------------------===//
 // MergeOp
 //===----------------------------------------------------------------------===//
 
@@ -87,12 +39,12 @@ void MergeOp::build(OpBuilder &builder, OperationState &state,
 
 ParseResult MergeOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc loc = parser.getCurrentLocation();
-  SmallVector<OpAsmParser::UnresolvedOperand, 4> operands;
   Type dataType;
-  if (parseMergeBody(parser, result, operands, dataType))
+  if (parseOperandsOfType(parser, result, loc, dataType,
+                          /*exactlyOne=*/false))
     return failure();
   result.addTypes(dataType);
-  return parser.resolveOperands(operands, dataType, loc, result.operands);
+  return success();
 }
 
 void MergeOp::print(OpAsmPrinter &p) { sostPrint(p, /*explicitSize=*/false); }
@@ -115,7 +67,7 @@ ParseResult ControlMergeOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc loc = parser.getCurrentLocation();
   SmallVector<OpAsmParser::UnresolvedOperand, 4> operands;
   Type dataType, indexType;
-  if (parseMergeBody(parser, result, operands, dataType) ||
+  if (parseOperandsAndType(parser, result, operands, dataType) ||
       parser.parseComma() || parser.parseType(indexType))
     return failure();
   result.addTypes({dataType, indexType});

@@ -13,14 +13,8 @@ using namespace korvu::pulvo;
 
 ParseResult SinkOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc loc = parser.getCurrentLocation();
-  SmallVector<OpAsmParser::UnresolvedOperand, 1> operands;
   Type type;
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(type))
-    return failure();
-  return parser.resolveOperands(operands, ArrayRef<Type>(type), loc,
-                                result.operands);
+  return parseOperandsOfType(parser, result, loc, type, /*exactlyOne=*/true);
 }
 
 void SinkOp::print(OpAsmPrinter &p) { sostPrint(p, /*explicitSize=*/false); }

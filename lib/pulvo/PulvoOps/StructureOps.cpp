@@ -237,50 +237,67 @@ FunctionType InstanceOp::getModuleType() {
   return FunctionType::get(getContext(), getOperandTypes(), getResultTypes());
 }
 
-/// Looks up the `pulvo.func` named by `module`, or reports that there is none.
-static FuncOp lookupInstantiatedFunc(Operation *op, FlatSymbolRefAttr module,
-                                     SymbolTableCollection &symbolTable) {
-  if (!module) {
-    op->emitOpError("requires attribute 'module'");
-    return {};
+/// Checks one side of an instance's signature: `provided`, the types of its
+/// operands or results (`kind` names which), against `expected`, the input or
+/// result types of the instantiated function. With `inChannels` set, each
+/// provided type must be a channel carrying the expected type.
+static LogicalResult verifyInstanceTypes(Operation *op, StringRef kind,
+                                         TypeRange provided,
+                                         TypeRange expected, bool inChannels) {
+  if (provided.size() != expected.size())
+    return op->emitOpError("incorrect number of ")
+           << kind << "s for the referenced pulvo function";
+  for (unsigned i = 0, e = expected.size(); i != e; ++i) {
+    Type type = provided[i];
+    Type carried = type;
+    if (inChannels) {
+      auto channel = llvm::dyn_cast<korvu::xal::ChannelType>(type);
+      if (!channel)
+        return op->emitOpError()
+               << kind << " type mismatch: expected channel type, but provided "
+               << type << " for " << kind << " number " << i;
+      carried = channel.getInner();
+    }
+    if (carried != expected[i])
+      return op->emitOpError()
+             << kind << " type mismatch: expected " << kind << " type "
+             << expected[i] << ", but provided " << type << " for " << kind
+             << " number " << i;
   }
+  return success();
+}
+
+/// Checks an instance of the `pulvo.func` named by `module`: that the function
+/// exists and has a signature, and that `operandTypes` and `resultTypes`
+/// match it (see `verifyInstanceTypes`).
+static LogicalResult verifyInstanceOf(Operation *op, FlatSymbolRefAttr module,
+                                      SymbolTableCollection &symbolTable,
+                                      TypeRange operandTypes,
+                                      TypeRange resultTypes, bool inChannels) {
+  if (!module)
+    return op->emitOpError("requires attribute 'module'");
   auto func = symbolTable.lookupNearestSymbolFrom<FuncOp>(op, module);
   // A function without a signature (one that failed its own verification)
   // cannot be instantiated either.
-  TypeAttr type = func ? func.getProperties().function_type : TypeAttr();
-  if (!type || !llvm::isa<FunctionType>(type.getValue())) {
-    op->emitOpError() << "'" << module.getValue()
-                      << "' does not reference a valid pulvo function";
-    return {};
-  }
-  return func;
+  TypeAttr typeAttr = func ? func.getProperties().function_type : TypeAttr();
+  auto type = typeAttr ? llvm::dyn_cast<FunctionType>(typeAttr.getValue())
+                       : FunctionType();
+  if (!type)
+    return op->emitOpError() << "'" << module.getValue()
+                             << "' does not reference a valid pulvo function";
+
+  if (failed(verifyInstanceTypes(op, "operand", operandTypes,
+                                 type.getInputs(), inChannels)))
+    return failure();
+  return verifyInstanceTypes(op, "result", resultTypes, type.getResults(),
+                             inChannels);
 }
 
 LogicalResult
 InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  FuncOp func = lookupInstantiatedFunc(*this, getModuleAttr(), symbolTable);
-  if (!func)
-    return failure();
-
-  FunctionType type = func.getFunctionType();
-  if (getNumOperands() != type.getNumInputs())
-    return emitOpError(
-        "incorrect number of operands for the referenced pulvo function");
-  for (unsigned i = 0, e = type.getNumInputs(); i != e; ++i)
-    if (getOperand(i).getType() != type.getInput(i))
-      return emitOpError("operand type mismatch: expected operand type ")
-             << type.getInput(i) << ", but provided "
-             << getOperand(i).getType() << " for operand number " << i;
-
-  if (getNumResults() != type.getNumResults())
-    return emitOpError(
-        "incorrect number of results for the referenced pulvo function");
-  for (unsigned i = 0, e = type.getNumResults(); i != e; ++i)
-    if (getResult(i).getType() != type.getResult(i))
-      return emitOpError("result type mismatch: expected result type ")
-             << type.getResult(i) << ", but provided "
-             << getResult(i).getType() << " for result number " << i;
-  return success();
+  return verifyInstanceOf(*this, getModuleAttr(), symbolTable,
+                          getOperandTypes(), getResultTypes(),
+                          /*inChannels=*/false);
 }
 
 //===----------------------------------------------------------------------===//
@@ -289,42 +306,8 @@ InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 
 LogicalResult
 XALInstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  FuncOp func = lookupInstantiatedFunc(*this, getModuleAttr(), symbolTable);
-  if (!func)
-    return failure();
-
-  FunctionType type = func.getFunctionType();
-  auto channels = getOpOperands();
-  if (channels.size() != type.getNumInputs())
-    return emitOpError(
-        "incorrect number of operands for the referenced pulvo function");
-  for (unsigned i = 0, e = type.getNumInputs(); i != e; ++i) {
-    Type operandType = channels[i].getType();
-    auto channel = llvm::dyn_cast<korvu::xal::ChannelType>(operandType);
-    if (!channel)
-      return emitOpError(
-                 "operand type mismatch: expected channel type, but provided ")
-             << operandType << " for operand number " << i;
-    if (channel.getInner() != type.getInput(i))
-      return emitOpError("operand type mismatch: expected operand type ")
-             << type.getInput(i) << ", but provided " << operandType
-             << " for operand number " << i;
-  }
-
-  if (getNumResults() != type.getNumResults())
-    return emitOpError(
-        "incorrect number of results for the referenced pulvo function");
-  for (unsigned j = 0, e = type.getNumResults(); j != e; ++j) {
-    Type resultType = getResult(j).getType();
-    auto channel = llvm::dyn_cast<korvu::xal::ChannelType>(resultType);
-    if (!channel)
-      return emitOpError(
-                 "result type mismatch: expected channel type, but provided ")
-             << resultType << " for result number " << j;
-    if (channel.getInner() != type.getResult(j))
-      return emitOpError("result type mismatch: expected result type ")
-             << type.getResult(j) << ", but provided " << resultType
-             << " for result number " << j;
-  }
-  return success();
+  // The clock and the reset are no part of the function's signature.
+  return verifyInstanceOf(*this, getModuleAttr(), symbolTable,
+                          getOpOperands().getTypes(), getResultTypes(),
+                          /*inChannels=*/true);
 }
