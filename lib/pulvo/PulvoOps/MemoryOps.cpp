@@ -274,6 +274,8 @@ static std::string getAccessResultName(unsigned idx, StringRef dataName) {
 /// `addressName`.
 static void getAccessAsmResultNames(Operation *op, StringRef addressName,
                                     OpAsmSetValueNameFn setNameFn) {
+  if (op->getNumResults() == 0)
+    return;
   setNameFn(op->getResult(0), "dataResult");
   if (op->getNumResults() > 1)
     setNameFn(op->getResult(1), addressName);
