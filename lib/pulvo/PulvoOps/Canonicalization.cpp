@@ -45,10 +45,15 @@ static bool isOnBufferCycle(Value result) {
   auto buffer = result.getDefiningOp<BufferOp>();
   if (!buffer)
     return false;
-  // A cycle through the buffer needs another reader of its result; when the
-  // sink is the only one there is none. This keeps moving a sink down a chain
-  // of buffers, one buffer per rewrite, linear in the length of the chain.
-  if (result.hasOneUse())
+  // The buffer after this one on a cycle reads its result and has its own
+  // result read in turn. Without such a reader there is no cycle to look
+  // for: this keeps moving a sink down a chain of buffers, one buffer per
+  // rewrite, linear in the length of the chain, even while the buffers it
+  // left behind are dead but not yet erased.
+  if (llvm::none_of(result.getUsers(), [](Operation *user) {
+        auto reader = dyn_cast<BufferOp>(user);
+        return reader && !reader.getResult().use_empty();
+      }))
     return false;
   llvm::SmallPtrSet<Operation *, 8> seen;
   Value value = buffer.getOperand();
