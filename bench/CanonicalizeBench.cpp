@@ -51,8 +51,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 using namespace mlir;
@@ -100,14 +100,15 @@ void buildForkTree(Body &b, int64_t ops) {
 /// forks. Six operations per multiplexer.
 void buildMuxChains(Body &b, int64_t ops) {
   for (int64_t i = 0, e = ops / 6; i < e; ++i) {
-    auto first = BufferOp::create(b.builder, b.loc, b.x, 1, BufferTypeEnum::seq);
+    auto first =
+        BufferOp::create(b.builder, b.loc, b.x, 1, BufferTypeEnum::seq);
     auto fork = ForkOp::create(b.builder, b.loc, first.getResult(), 2u);
     auto second = BufferOp::create(b.builder, b.loc, fork.getResult(1), 2,
                                    BufferTypeEnum::fifo);
     auto copies = ForkOp::create(b.builder, b.loc, second.getResult(), 2u);
-    auto mux = MuxOp::create(
-        b.builder, b.loc, b.s,
-        ValueRange{fork.getResult(0), copies.getResult(0), copies.getResult(1)});
+    auto mux = MuxOp::create(b.builder, b.loc, b.s,
+                             ValueRange{fork.getResult(0), copies.getResult(0),
+                                        copies.getResult(1)});
     SinkOp::create(b.builder, b.loc, mux.getResult());
   }
 }
@@ -136,7 +137,8 @@ void buildMixed(Body &b, int64_t ops) {
         builder, loc, ValueRange{fork.getResult(1), inner.getResult(0)},
         builder.getIndexType());
     SinkOp::create(builder, loc, controlMerge.getIndex());
-    auto merge = MergeOp::create(builder, loc, ValueRange{controlMerge.getResult()});
+    auto merge =
+        MergeOp::create(builder, loc, ValueRange{controlMerge.getResult()});
     auto condBranch =
         ConditionalBranchOp::create(builder, loc, b.c, merge.getResult());
     auto select = MuxOp::create(
@@ -176,9 +178,8 @@ void buildMuxesAlongForkChain(Body &b, int64_t ops) {
     auto fork = ForkOp::create(b.builder, b.loc, prev, 3u);
     auto buffer = BufferOp::create(b.builder, b.loc, fork.getResult(1), 1,
                                    BufferTypeEnum::seq);
-    auto mux = MuxOp::create(
-        b.builder, b.loc, b.c,
-        ValueRange{fork.getResult(0), buffer.getResult()});
+    auto mux = MuxOp::create(b.builder, b.loc, b.c,
+                             ValueRange{fork.getResult(0), buffer.getResult()});
     SinkOp::create(b.builder, b.loc, mux.getResult());
     prev = fork.getResult(2);
   }
@@ -223,14 +224,18 @@ OwningOpRef<ModuleOp> buildModule(MLIRContext &context,
   builder.setInsertionPointToEnd(module->getBody());
   Type types[] = {builder.getI32Type(), builder.getIntegerType(2),
                   builder.getI1Type(), builder.getNoneType()};
-  auto func = FuncOp::create(builder, loc, "bench",
-                             builder.getFunctionType(types, {}));
-  Block *block = builder.createBlock(&func.getBody(), {}, types,
-                                     {loc, loc, loc, loc});
+  auto func =
+      FuncOp::create(builder, loc, "bench", builder.getFunctionType(types, {}));
+  Block *block =
+      builder.createBlock(&func.getBody(), {}, types, {loc, loc, loc, loc});
   func.resolveArgAndResNames();
   builder.setInsertionPointToEnd(block);
-  Body body{builder, loc, block->getArgument(0), block->getArgument(1),
-            block->getArgument(2), block->getArgument(3)};
+  Body body{builder,
+            loc,
+            block->getArgument(0),
+            block->getArgument(1),
+            block->getArgument(2),
+            block->getArgument(3)};
   build(body, ops);
   ReturnOp::create(builder, loc, ValueRange{});
   return module;
@@ -260,9 +265,9 @@ void runCanonicalization(benchmark::State &state, const CircuitBuilder &build) {
     before = countOps(*module);
     state.ResumeTiming();
 
-    bool ok = greedy ? succeeded(applyPatternsGreedily(*module, s.patterns,
-                                                       config))
-                     : succeeded(pm.run(*module));
+    bool ok =
+        greedy ? succeeded(applyPatternsGreedily(*module, s.patterns, config))
+               : succeeded(pm.run(*module));
 
     state.PauseTiming();
     if (!ok || failed(verify(*module))) {
@@ -275,10 +280,10 @@ void runCanonicalization(benchmark::State &state, const CircuitBuilder &build) {
   }
   state.counters["ops_before"] = static_cast<double>(before);
   state.counters["ops_after"] = static_cast<double>(after);
-  state.counters["time_per_op"] = benchmark::Counter(
-      static_cast<double>(before),
-      benchmark::Counter::kIsIterationInvariantRate |
-          benchmark::Counter::kInvert);
+  state.counters["time_per_op"] =
+      benchmark::Counter(static_cast<double>(before),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
 }
 
 void BM_ForkChain(benchmark::State &state) {
@@ -313,9 +318,9 @@ void registerSizes(benchmark::internal::Benchmark *b,
                    std::initializer_list<int64_t> quadraticDrivers) {
   for (int64_t driver : {0, 1})
     for (int64_t ops : {1000, 10000, 100000})
-      if (ops <= 10000 || std::find(quadraticDrivers.begin(),
-                                    quadraticDrivers.end(),
-                                    driver) == quadraticDrivers.end())
+      if (ops <= 10000 ||
+          std::find(quadraticDrivers.begin(), quadraticDrivers.end(), driver) ==
+              quadraticDrivers.end())
         b->Args({ops, driver});
   b->ArgNames({"ops", "greedy"})->Unit(benchmark::kMillisecond);
 }

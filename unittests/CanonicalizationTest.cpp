@@ -81,28 +81,36 @@ protected:
 };
 
 TEST_F(CanonicalizationHooksTest, EachOperationAddsItsPatternsInOrder) {
-  const PatternInfo simpleForks{"korvu::pulvo::EliminateSimpleForksPattern",
-                                1, "pulvo.fork", {}};
+  const PatternInfo simpleForks{
+      "korvu::pulvo::EliminateSimpleForksPattern", 1, "pulvo.fork", {}};
   const PatternInfo forkToFork{
       "(anonymous namespace)::EliminateForkToForkPattern", 1, "pulvo.fork", {}};
   const PatternInfo unusedResults{
-      "(anonymous namespace)::EliminateUnusedForkResultsPattern", 1,
-      "pulvo.fork", {}};
+      "(anonymous namespace)::EliminateUnusedForkResultsPattern",
+      1,
+      "pulvo.fork",
+      {}};
   const PatternInfo sunkBuffers{"korvu::pulvo::EliminateSunkBuffersPattern",
-                                2, "pulvo.sink", {"pulvo.sink"}};
+                                2,
+                                "pulvo.sink",
+                                {"pulvo.sink"}};
   const PatternInfo simpleBranches{
       "korvu::pulvo::EliminateSimpleBranchesPattern", 1, "pulvo.br", {}};
-  const PatternInfo simpleMerges{"korvu::pulvo::EliminateSimpleMergesPattern",
-                                 1, "pulvo.merge", {}};
+  const PatternInfo simpleMerges{
+      "korvu::pulvo::EliminateSimpleMergesPattern", 1, "pulvo.merge", {}};
   const PatternInfo simpleControlMerges{
-      "(anonymous namespace)::EliminateSimpleControlMergesPattern", 1,
-      "pulvo.control_merge", {}};
+      "(anonymous namespace)::EliminateSimpleControlMergesPattern",
+      1,
+      "pulvo.control_merge",
+      {}};
   const PatternInfo simpleMuxes{
       "(anonymous namespace)::EliminateSimpleMuxesPattern", 1, "pulvo.mux", {}};
   const PatternInfo unaryMuxes{
       "(anonymous namespace)::EliminateUnaryMuxesPattern", 1, "pulvo.mux", {}};
   const PatternInfo cbranchIntoMux{
-      "(anonymous namespace)::EliminateCBranchIntoMuxPattern", 1, "pulvo.mux",
+      "(anonymous namespace)::EliminateCBranchIntoMuxPattern",
+      1,
+      "pulvo.mux",
       {}};
   const PatternInfo sunkConstants{
       "korvu::pulvo::EliminateSunkConstantsPattern", 2, "pulvo.sink", {}};
@@ -156,7 +164,9 @@ TEST_F(CanonicalizationHooksTest, PopulateWithGeneratedAddsTheDeclarativeOnes) {
       {"korvu::pulvo::EliminateSimpleBranchesPattern", 1, "pulvo.br", {}},
       {"korvu::pulvo::EliminateSimpleForksPattern", 1, "pulvo.fork", {}},
       {"korvu::pulvo::EliminateSimpleMergesPattern", 1, "pulvo.merge", {}},
-      {"korvu::pulvo::EliminateSunkBuffersPattern", 2, "pulvo.sink",
+      {"korvu::pulvo::EliminateSunkBuffersPattern",
+       2,
+       "pulvo.sink",
        {"pulvo.sink"}},
       {"korvu::pulvo::EliminateSunkConstantsPattern", 2, "pulvo.sink", {}},
   };
@@ -169,8 +179,9 @@ TEST_F(CanonicalizationHooksTest, PopulateWithGeneratedAddsTheDeclarativeOnes) {
 
 /// Records every failure reason reported to the rewriter.
 struct FailureRecorder : public RewriterBase::Listener {
-  void notifyMatchFailure(
-      Location loc, function_ref<void(Diagnostic &)> reasonCallback) override {
+  void
+  notifyMatchFailure(Location loc,
+                     function_ref<void(Diagnostic &)> reasonCallback) override {
     Diagnostic diag(loc, DiagnosticSeverity::Remark);
     reasonCallback(diag);
     failures.push_back({loc, diag.str()});
@@ -238,16 +249,13 @@ protected:
     return ret;
   }
 
-  template <typename OpT>
-  std::vector<OpT> all() {
+  template <typename OpT> std::vector<OpT> all() {
     std::vector<OpT> ops;
     module->walk([&](OpT op) { ops.push_back(op); });
     return ops;
   }
 
-  Value arg(unsigned i) {
-    return getReturn()->getBlock()->getArgument(i);
-  }
+  Value arg(unsigned i) { return getReturn()->getBlock()->getArgument(i); }
 
   MLIRContext context;
   RewritePatternSet patterns;
@@ -382,8 +390,8 @@ TEST_F(CanonicalizationPatternTest, SunkPatternsReportMissingProperties) {
   noValue.addOperands(arg(2));
   noValue.addTypes(i32);
   Operation *constantWithoutValue = builder.create(noValue);
-  Operation *sinkOfNoValue = SinkOp::create(
-      builder, locOf("sink3"), constantWithoutValue->getResult(0));
+  Operation *sinkOfNoValue = SinkOp::create(builder, locOf("sink3"),
+                                            constantWithoutValue->getResult(0));
 
   EXPECT_TRUE(failed(apply("EliminateSunkBuffersPattern", sinkOfNoSlots)));
   ASSERT_EQ(recorder.failures.size(), 1u);
@@ -443,8 +451,9 @@ TEST_F(CanonicalizationPatternTest, DeclarativeRewrites) {
   EXPECT_TRUE(recorder.failures.empty());
   EXPECT_EQ(getReturn()->getOperands(),
             (SmallVector<Value>{arg(0), arg(1), arg(2)}));
-  EXPECT_EQ(module->getBody()->front().getRegion(0).front().getOperations().size(),
-            1u);
+  EXPECT_EQ(
+      module->getBody()->front().getRegion(0).front().getOperations().size(),
+      1u);
 
   // A sink of a buffer moves one buffer down, at the location fused from the
   // sink's and the buffer's; the buffer stays.
@@ -492,8 +501,7 @@ TEST_F(CanonicalizationPatternTest, ForkToForkFusesAParentAndAChild) {
                                 fused.getResult(3), fused.getResult(4)}));
 
   // The unused result then goes, the others keeping their order.
-  EXPECT_TRUE(
-      succeeded(apply("EliminateUnusedForkResultsPattern", fused)));
+  EXPECT_TRUE(succeeded(apply("EliminateUnusedForkResultsPattern", fused)));
   forks = all<ForkOp>();
   ASSERT_EQ(forks.size(), 1u);
   EXPECT_EQ(forks[0]->getNumResults(), 4u);
@@ -559,8 +567,8 @@ TEST_F(CanonicalizationPatternTest, UnusedForkResults) {
   ASSERT_TRUE(parse(R"(%f:3 = fork [3] %a {tag} : i32 loc("fork")
                        return %f#2, %f#0 : i32, i32)",
                     "i32, i32"));
-  EXPECT_TRUE(succeeded(apply("EliminateUnusedForkResultsPattern",
-                              find("fork"))));
+  EXPECT_TRUE(
+      succeeded(apply("EliminateUnusedForkResultsPattern", find("fork"))));
   std::vector<ForkOp> forks = all<ForkOp>();
   ASSERT_EQ(forks.size(), 1u);
   EXPECT_EQ(forks[0]->getNumResults(), 2u);
@@ -582,8 +590,8 @@ TEST_F(CanonicalizationPatternTest, UnusedForkResults) {
   ASSERT_TRUE(parse(R"(%f:3 = fork [3] %f#2 : i32 loc("fork")
                        return %f#0 : i32)",
                     "i32"));
-  EXPECT_TRUE(succeeded(apply("EliminateUnusedForkResultsPattern",
-                              find("fork"))));
+  EXPECT_TRUE(
+      succeeded(apply("EliminateUnusedForkResultsPattern", find("fork"))));
   forks = all<ForkOp>();
   ASSERT_EQ(forks.size(), 1u);
   ASSERT_EQ(forks[0]->getNumResults(), 2u);
@@ -615,8 +623,7 @@ TEST_F(CanonicalizationPatternTest, Muxes) {
 
   // Both data operands the same result of one cond_br, whatever the select:
   // the branch's data operand.
-  EXPECT_TRUE(
-      succeeded(apply("EliminateCBranchIntoMuxPattern", find("both"))));
+  EXPECT_TRUE(succeeded(apply("EliminateCBranchIntoMuxPattern", find("both"))));
   EXPECT_EQ(getReturn()->getOperand(3), arg(1));
   EXPECT_EQ(all<ConditionalBranchOp>().size(), 1u);
   EXPECT_TRUE(recorder.failures.empty());
@@ -658,8 +665,8 @@ TEST_F(CanonicalizationPatternTest, SimpleControlMerges) {
                        %y = br %r : i32
                        return %r, %y : i32, i32)",
                     "i32, i32"));
-  EXPECT_TRUE(succeeded(apply("EliminateSimpleControlMergesPattern",
-                              find("cm"))));
+  EXPECT_TRUE(
+      succeeded(apply("EliminateSimpleControlMergesPattern", find("cm"))));
   EXPECT_TRUE(all<ControlMergeOp>().empty());
   EXPECT_TRUE(all<SinkOp>().empty());
   std::vector<MergeOp> merges = all<MergeOp>();
@@ -676,8 +683,7 @@ TEST_F(CanonicalizationPatternTest, SimpleControlMerges) {
                        sink %i : index
                        return %r : i32)",
                     "i32"));
-  EXPECT_TRUE(
-      failed(apply("EliminateSimpleControlMergesPattern", find("cm"))));
+  EXPECT_TRUE(failed(apply("EliminateSimpleControlMergesPattern", find("cm"))));
 }
 
 } // namespace

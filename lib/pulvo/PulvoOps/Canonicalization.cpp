@@ -15,7 +15,6 @@
 #include "pulvo/PulvoOps.h"
 
 #include "mlir/IR/PatternMatch.h"
-#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
@@ -47,9 +46,9 @@ static bool isOnBufferCycle(Value result) {
     return false;
   // The buffer after this one on a cycle reads its result and has its own
   // result read in turn. Without such a reader there is no cycle to look
-  // for: this keeps moving a sink down a chain of buffers, one buffer per
-  // rewrite, linear in the length of the chain, even while the buffers it
-  // left behind are dead but not yet erased.
+  // for, and the walk below is saved: moving a sink down a chain of buffers,
+  // one buffer per rewrite, then stays linear in the length of the chain as
+  // long as the buffers it leaves behind are erased on the way.
   if (llvm::none_of(result.getUsers(), [](Operation *user) {
         auto reader = dyn_cast<BufferOp>(user);
         return reader && !reader.getResult().use_empty();
@@ -82,13 +81,15 @@ namespace pulvo {
 /// store, which may be a block argument. Answers null when the walk closes a
 /// cycle of forks and buffers.
 static Value getDematerialized(Value value) {
-  llvm::SmallDenseSet<Value, 8> seen;
+  // Each fork or buffer passed leads on to its operand 0, so meeting one a
+  // second time means the walk has come back to a value already seen.
+  llvm::SmallPtrSet<Operation *, 8> passed;
   while (true) {
-    if (!seen.insert(value).second)
-      return Value();
     Operation *op = value.getDefiningOp();
     if (!op || !isa<ForkOp, BufferOp>(op))
       return value;
+    if (!passed.insert(op).second)
+      return Value();
     value = op->getOperand(0);
   }
 }
@@ -99,8 +100,11 @@ namespace {
 /// fork. The new fork reads the topmost fork's operand; its results are the
 /// topmost fork's results followed by those of every fork below it, fork by
 /// fork in breadth-first order, each fork's children taken in the order of
-/// its results. The results that fed the old inner forks are left without a
-/// use, for EliminateUnusedForkResultsPattern to remove.
+/// its results (the children of one result in the order of its uses). The
+/// results that fed the old inner forks are left without a use, for
+/// EliminateUnusedForkResultsPattern to remove. Fusing the whole tree at once
+/// keeps a chain or tree of N forks linear in N, where fusing one parent and
+/// child at a time would copy the growing fork N times.
 struct EliminateForkToForkPattern : public OpRewritePattern<ForkOp> {
   EliminateForkToForkPattern(MLIRContext *context)
       : OpRewritePattern<ForkOp>(context, /*benefit=*/1) {
@@ -115,7 +119,8 @@ struct EliminateForkToForkPattern : public OpRewritePattern<ForkOp> {
       return failure();
 
     // Climb to the topmost fork. Forks that feed each other in a closed
-    // cycle, a fork fed by its own result included, have no top.
+    // cycle, a fork fed by its own result included, and the forks below
+    // them have no top and stay as they are.
     llvm::SmallPtrSet<Operation *, 16> visited;
     visited.insert(child);
     ForkOp root = parent;
@@ -172,7 +177,8 @@ struct EliminateUnusedForkResultsPattern : public OpRewritePattern<ForkOp> {
     rewriter.setInsertionPoint(fork);
     auto shrunk = ForkOp::create(rewriter, fork.getLoc(), fork.getOperand(),
                                  static_cast<unsigned>(used.size()));
-    for (auto [oldResult, newResult] : llvm::zip_equal(used, shrunk.getResults()))
+    for (auto [oldResult, newResult] :
+         llvm::zip_equal(used, shrunk.getResults()))
       rewriter.replaceAllUsesWith(oldResult, newResult);
     rewriter.eraseOp(fork);
     return success();
@@ -256,8 +262,7 @@ struct EliminateSimpleControlMergesPattern
     : public OpRewritePattern<ControlMergeOp> {
   EliminateSimpleControlMergesPattern(MLIRContext *context)
       : OpRewritePattern<ControlMergeOp>(context, /*benefit=*/1) {
-    setDebugName(
-        "(anonymous namespace)::EliminateSimpleControlMergesPattern");
+    setDebugName("(anonymous namespace)::EliminateSimpleControlMergesPattern");
   }
 
   LogicalResult matchAndRewrite(ControlMergeOp controlMerge,
