@@ -27,6 +27,7 @@ def BranchOp : Pulvo_Op<"br", [
   let results = (outs AnyNonTokenType:$dataResult);
 
   let hasCustomAssemblyFormat = 1;
+  let hasCanonicalizer = 1;
 }
 
 def ConditionalBranchOp : Pulvo_Op<"cond_br", [

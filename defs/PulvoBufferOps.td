@@ -125,6 +125,7 @@ def BufferOp : Pulvo_Op<"buffer", [
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 #endif // PULVO_BUFFER_OPS_TD

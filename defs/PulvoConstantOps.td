@@ -40,6 +40,7 @@ def ConstantOp : Pulvo_Op<"constant", [
 
   let assemblyFormat = "$ctrl attr-dict `:` type($result)";
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 #endif // PULVO_CONSTANT_OPS_TD

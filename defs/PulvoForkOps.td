@@ -36,6 +36,8 @@ def ForkOp : Pulvo_ForkLikeOp<"fork", [
     %r:2 = fork [2] %x : i32
     ```
   }];
+
+  let hasCanonicalizer = 1;
 }
 
 def LazyForkOp : Pulvo_ForkLikeOp<"lazy_fork", [

@@ -33,6 +33,7 @@ def ControlMergeOp : Pulvo_Op<"control_merge", [
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 def MergeOp : Pulvo_Op<"merge", [
@@ -62,6 +63,7 @@ def MergeOp : Pulvo_Op<"merge", [
   ];
 
   let hasCustomAssemblyFormat = 1;
+  let hasCanonicalizer = 1;
 }
 
 #endif // PULVO_MERGE_OPS_TD

@@ -27,6 +27,7 @@ def MuxOp : Pulvo_Op<"mux", [
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 #endif // PULVO_MUX_OPS_TD
