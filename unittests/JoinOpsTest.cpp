@@ -3,6 +3,7 @@
 #include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include <string>
 #include <vector>
@@ -149,6 +150,23 @@ TEST_F(JoinSyncTest, ControlPortNamesAndClock) {
     EXPECT_EQ(named.getOperandName(12), "in12");
     EXPECT_EQ(named.getResultName(1), "out1");
   }
+}
+
+TEST_F(JoinSyncTest, NotPure) {
+  // Neither declares effects or speculatability, so an unused one stays.
+  auto join = JoinOp::create(builder, loc, ValueRange{args[0]});
+  auto sync = SyncOp::create(builder, loc, ValueRange{args[0], args[1]});
+  for (Operation *op : {join.getOperation(), sync.getOperation()}) {
+    std::string name = op->getName().getStringRef().str();
+    EXPECT_FALSE(isa<MemoryEffectOpInterface>(op)) << name;
+    EXPECT_FALSE(isa<ConditionallySpeculatable>(op)) << name;
+    EXPECT_FALSE(isPure(op)) << name;
+    EXPECT_FALSE(wouldOpBeTriviallyDead(op)) << name;
+    EXPECT_FALSE(isa<OpAsmOpInterface>(op)) << name;
+    EXPECT_FALSE(isa<SOSTInterface>(op)) << name;
+  }
+  EXPECT_TRUE(isa<InferTypeOpInterface>(join.getOperation()));
+  EXPECT_FALSE(isa<InferTypeOpInterface>(sync.getOperation()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "mlir/Support/DebugStringHelper.h"
 
 #include <cstdint>
@@ -219,6 +220,36 @@ TEST_F(MergeOpsTest, ControlRules) {
     EXPECT_EQ(isControlOpImpl(op), expected)
         << op->getName().getStringRef().str();
   }
+}
+
+TEST_F(MergeOpsTest, PureSingleTypeOperations) {
+  Block *body = makeBody({builder.getI32Type(), builder.getI32Type(),
+                          builder.getI32Type()});
+  ValueRange args = body->getArguments();
+  auto merge = MergeOp::create(builder, loc, args);
+  auto cmerge = ControlMergeOp::create(builder, loc, args, Type());
+
+  // Only the control merge gets clock and reset ports.
+  const std::pair<Operation *, bool> cases[] = {{merge, false},
+                                                {cmerge, true}};
+  for (auto [op, clock] : cases) {
+    std::string name = op->getName().getStringRef().str();
+    // Pure, so an unused one may be erased.
+    EXPECT_TRUE(isPure(op)) << name;
+    EXPECT_TRUE(isMemoryEffectFree(op)) << name;
+    EXPECT_TRUE(wouldOpBeTriviallyDead(op)) << name;
+    EXPECT_EQ(op->hasTrait<OpTrait::HasClock>(), clock) << name;
+    EXPECT_FALSE(isa<InferTypeOpInterface>(op)) << name;
+
+    // The SOST defaults: operand 0's type and the operand count.
+    auto sost = cast<SOSTInterface>(op);
+    EXPECT_EQ(sost.getDataType(), builder.getI32Type()) << name;
+    EXPECT_EQ(sost.getSize(), 3u) << name;
+    EXPECT_FALSE(sost.sostIsControl()) << name;
+  }
+  // The merge's result keeps MLIR's default numbering.
+  EXPECT_FALSE(isa<OpAsmOpInterface>(merge.getOperation()));
+  EXPECT_TRUE(isa<OpAsmOpInterface>(cmerge.getOperation()));
 }
 
 } // namespace

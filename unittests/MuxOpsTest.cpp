@@ -3,6 +3,7 @@
 #include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 using namespace mlir;
 using namespace korvu::pulvo;
@@ -107,6 +108,20 @@ TEST_F(MuxOpsTest, ControlFollowsTheResultType) {
   EXPECT_FALSE(fedMux.isControl());
   // A multiplexer is no SOST operation: the default rule never counts it.
   EXPECT_FALSE(isControlOpImpl(controlMux));
+}
+
+TEST_F(MuxOpsTest, PureAndWithoutClock) {
+  Block *body = makeBody({builder.getI1Type(), builder.getI32Type()});
+  auto mux = MuxOp::create(builder, loc, body->getArgument(0),
+                           ValueRange{body->getArgument(1)});
+  Operation *op = mux.getOperation();
+  // Pure, so an unused one may be erased.
+  EXPECT_TRUE(isPure(op));
+  EXPECT_TRUE(isMemoryEffectFree(op));
+  EXPECT_TRUE(wouldOpBeTriviallyDead(op));
+  EXPECT_FALSE(op->hasTrait<OpTrait::HasClock>());
+  EXPECT_FALSE(isa<SOSTInterface>(op));
+  EXPECT_FALSE(isa<OpAsmOpInterface>(op));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "PulvoTestSupport.h"
 
 #include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include <string>
 
@@ -145,6 +146,21 @@ TEST_F(PackUnpackTest, ControlPortNamesAndClock) {
   }
   EXPECT_FALSE(pack->hasTrait<OpTrait::HasClock>());
   EXPECT_TRUE(unpack->hasTrait<OpTrait::HasClock>());
+}
+
+TEST_F(PackUnpackTest, NotPure) {
+  // Neither declares effects or speculatability, so an unused one stays.
+  auto pack = PackOp::create(builder, loc, ValueRange{a, b});
+  auto unpack = UnpackOp::create(builder, loc, t);
+  for (Operation *op : {pack.getOperation(), unpack.getOperation()}) {
+    std::string name = op->getName().getStringRef().str();
+    EXPECT_FALSE(isa<MemoryEffectOpInterface>(op)) << name;
+    EXPECT_FALSE(isa<ConditionallySpeculatable>(op)) << name;
+    EXPECT_FALSE(isPure(op)) << name;
+    EXPECT_FALSE(wouldOpBeTriviallyDead(op)) << name;
+    EXPECT_FALSE(isa<InferTypeOpInterface>(op)) << name;
+    EXPECT_FALSE(isa<OpAsmOpInterface>(op)) << name;
+  }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// RUN: pulvo-opt %s -split-input-file -verify-diagnostics
-// RUN: not pulvo-opt %s -split-input-file 2>&1 | FileCheck %s
+// RUN: pulvo-opt %s -split-input-file -verify-diagnostics --allow-unregistered-dialect
+// RUN: not pulvo-opt %s -split-input-file --allow-unregistered-dialect 2>&1 | FileCheck %s
 
 // Without operands the merge-like check fails; the SOST check is not reached.
 pulvo.func @merge_no_operands() {
@@ -100,3 +100,18 @@ pulvo.func @control_merge_float_index(%a: i32, %b: i32) {
   %r, %i = control_merge %a, %b : i32, f32
   return
 }
+
+// -----
+
+// The parent check runs before the generated invariants and the merge-like
+// check (the operand types differ).
+%a = "test.value"() : () -> i32
+%b = "test.value"() : () -> i64
+// expected-error @+1 {{'pulvo.merge' op expects parent op to be of the interface parent type required by the given op type}}
+%m = "pulvo.merge"(%a, %b) : (i32, i64) -> i32
+
+// -----
+
+%a = "test.value"() : () -> i32
+// expected-error @+1 {{'pulvo.control_merge' op expects parent op to be of the interface parent type required by the given op type}}
+%r:2 = "pulvo.control_merge"(%a, %a) : (i32, i32) -> (i32, f32)

@@ -1,5 +1,5 @@
-// RUN: pulvo-opt %s -split-input-file -verify-diagnostics
-// RUN: not pulvo-opt %s -split-input-file 2>&1 | FileCheck %s
+// RUN: pulvo-opt %s -split-input-file -verify-diagnostics --allow-unregistered-dialect
+// RUN: not pulvo-opt %s -split-input-file --allow-unregistered-dialect 2>&1 | FileCheck %s
 
 pulvo.func @no_data(%s: i1) {
   // expected-error @+1 {{'pulvo.mux' op must have at least one data operand}}
@@ -110,3 +110,11 @@ pulvo.func @select_type(%s: i1, %a: i32) {
   %m = mux %s [%a] : index, i32
   return
 }
+
+// -----
+
+// The parent check runs before the generated invariants and the merge-like
+// check (there is no data operand).
+%s = "test.value"() : () -> f32
+// expected-error @+1 {{'pulvo.mux' op expects parent op to be of the interface parent type required by the given op type}}
+%m = "pulvo.mux"(%s) : (f32) -> i32
