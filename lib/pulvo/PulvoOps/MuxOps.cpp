@@ -39,6 +39,10 @@ void MuxOp::print(OpAsmPrinter &p) {
 
 LogicalResult MuxOp::verify() {
   Operation *op = getOperation();
+  // The operand count trait rejects a mux without a select before this runs;
+  // a direct call must not read a missing operand either.
+  if (op->getNumOperands() == 0)
+    return emitOpError("expected a select operand");
   return verifyIndexWideEnough(op, op->getOperand(0), op->getNumOperands() - 1);
 }
 
