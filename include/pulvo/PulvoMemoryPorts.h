@@ -95,9 +95,10 @@ bool getFittingMemoryCounts(MemOpT op, unsigned &ldCount, unsigned &stCount,
     return false;
   ldCount = getCountValue(op.getProperties().ldCount);
   stCount = getCountValue(op.getProperties().stCount);
-  // The port inputs follow the operands that precede the group; counted from
-  // the operand list itself, since the group's generated bounds are
-  // meaningless on an operation that lacks those operands.
+  // Every group before `inputs` is a single operand, so the group's index is
+  // also the position of its first operand. The inputs are counted from the
+  // operand list itself: the group's generated bounds are meaningless on an
+  // operation that lacks the operands before it.
   firstInput = MemOpT::odsIndex_inputs;
   unsigned numOperands = op->getNumOperands();
   if (numOperands < firstInput)
