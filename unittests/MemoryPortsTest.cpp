@@ -278,4 +278,42 @@ TEST_F(MemoryPortsTest, ExternalMemoryWithMismatchedCounts) {
   }
 }
 
+// Without its memref operand an external memory has no inputs at all, even
+// where the counts would ask for none; nothing is read past its operands.
+TEST_F(MemoryPortsTest, ExternalMemoryWithoutMemref) {
+  auto op = llvm::dyn_cast_or_null<ExternalMemoryOp>(
+      parseBody("", "\"pulvo.extmemory\"() <{id = 0 : i32, ldCount = 1 : i32, "
+                    "stCount = 0 : i32}> : () -> (i32, none)",
+                /*verify=*/false));
+  ASSERT_TRUE(op);
+  EXPECT_TRUE(op.getLoadPorts().empty());
+  EXPECT_TRUE(op.getStorePorts().empty());
+
+  auto noPorts = llvm::dyn_cast_or_null<ExternalMemoryOp>(
+      parseBody("", "\"pulvo.extmemory\"() <{id = 0 : i32, ldCount = 0 : i32, "
+                    "stCount = 0 : i32}> : () -> ()",
+                /*verify=*/false));
+  ASSERT_TRUE(noPorts);
+  EXPECT_TRUE(noPorts.getLoadPorts().empty());
+  EXPECT_TRUE(noPorts.getStorePorts().empty());
+}
+
+// Counts that are not 32-bit integers (before verification) are read by
+// their low 32 bits, by the port lists as by the port names.
+TEST_F(MemoryPortsTest, WideCountsAreReadByTheirLow32Bits) {
+  // 2^100 + 1 load ports and 2^64 store ports: one load port, no store port.
+  auto op = llvm::dyn_cast_or_null<ExternalMemoryOp>(parseBody(
+      "%m: memref<8xi32>, %l: index",
+      "%r:2 = \"pulvo.extmemory\"(%m, %l) <{id = 0 : i32, "
+      "ldCount = 1267650600228229401496703205377 : i128, "
+      "stCount = 18446744073709551616 : i128}> : (memref<8xi32>, index) -> "
+      "(i32, none)",
+      /*verify=*/false));
+  ASSERT_TRUE(op);
+  EXPECT_EQ(loadPorts(op), (std::vector<Port>{{0, 1, 0, 1}}));
+  EXPECT_TRUE(op.getStorePorts().empty());
+  EXPECT_EQ(portNames(op), (std::pair<Names, Names>{{"extmem", "ldAddr0"},
+                                                     {"ldData0", "ldDone0"}}));
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 #ifndef PULVO_PULVOMEMORYPORTS_H
 #define PULVO_PULVOMEMORYPORTS_H
 
+#include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/Operation.h"
 #include "mlir/IR/Value.h"
 #include "llvm/ADT/SmallVector.h"
@@ -77,15 +78,32 @@ inline bool memoryPortsFit(unsigned ldCount, unsigned stCount,
   return 2 * st + ld <= numInputs && st + 2 * ld <= numResults;
 }
 
-/// Reads the two counts of a memory operation. Fails when either is absent
-/// or the operation's operands and results do not hold every port.
+/// The low 32 bits of a count property, which need not be a 32-bit integer
+/// on an operation that has not been verified.
+inline unsigned getCountValue(mlir::IntegerAttr count) {
+  return static_cast<unsigned>(
+      count.getValue().zextOrTrunc(32).getZExtValue());
+}
+
+/// Reads the two counts of a memory operation and the position of its first
+/// port input. Fails when either count is absent or the operation's operands
+/// and results do not hold every port.
 template <typename MemOpT>
-bool getFittingMemoryCounts(MemOpT op, unsigned &ldCount, unsigned &stCount) {
+bool getFittingMemoryCounts(MemOpT op, unsigned &ldCount, unsigned &stCount,
+                            unsigned &firstInput) {
   if (!op.getProperties().ldCount || !op.getProperties().stCount)
     return false;
-  ldCount = op.getLdCount();
-  stCount = op.getStCount();
-  return memoryPortsFit(ldCount, stCount, op.getInputs().size(),
+  ldCount = getCountValue(op.getProperties().ldCount);
+  stCount = getCountValue(op.getProperties().stCount);
+  // Every group before `inputs` is a single operand, so the group's index is
+  // also the position of its first operand. The inputs are counted from the
+  // operand list itself: the group's generated bounds are meaningless on an
+  // operation that lacks the operands before it.
+  firstInput = MemOpT::odsIndex_inputs;
+  unsigned numOperands = op->getNumOperands();
+  if (numOperands < firstInput)
+    return false;
+  return memoryPortsFit(ldCount, stCount, numOperands - firstInput,
                         op->getNumResults());
 }
 
@@ -99,12 +117,12 @@ bool getFittingMemoryCounts(MemOpT op, unsigned &ldCount, unsigned &stCount) {
 template <typename MemOpT>
 llvm::SmallVector<MemLoadInterface, 1u> getLoadPorts(MemOpT op) {
   llvm::SmallVector<MemLoadInterface, 1u> ports;
-  unsigned ldCount, stCount;
-  if (!detail::getFittingMemoryCounts(op, ldCount, stCount))
+  unsigned ldCount, stCount, first;
+  if (!detail::getFittingMemoryCounts(op, ldCount, stCount, first))
     return ports;
-  mlir::OperandRange inputs = op.getInputs();
   for (unsigned j = 0; j < ldCount; ++j)
-    ports.push_back({j, inputs[2 * stCount + j], op->getResult(j),
+    ports.push_back({j, op->getOperand(first + 2 * stCount + j),
+                     op->getResult(j),
                      op->getResult(ldCount + stCount + j)});
   return ports;
 }
@@ -114,13 +132,13 @@ llvm::SmallVector<MemLoadInterface, 1u> getLoadPorts(MemOpT op) {
 template <typename MemOpT>
 llvm::SmallVector<MemStoreInterface, 1u> getStorePorts(MemOpT op) {
   llvm::SmallVector<MemStoreInterface, 1u> ports;
-  unsigned ldCount, stCount;
-  if (!detail::getFittingMemoryCounts(op, ldCount, stCount))
+  unsigned ldCount, stCount, first;
+  if (!detail::getFittingMemoryCounts(op, ldCount, stCount, first))
     return ports;
-  mlir::OperandRange inputs = op.getInputs();
   for (unsigned i = 0; i < stCount; ++i)
-    ports.push_back(
-        {i, inputs[2 * i + 1], inputs[2 * i], op->getResult(ldCount + i)});
+    ports.push_back({i, op->getOperand(first + 2 * i + 1),
+                     op->getOperand(first + 2 * i),
+                     op->getResult(ldCount + i)});
   return ports;
 }
 

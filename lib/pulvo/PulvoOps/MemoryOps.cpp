@@ -34,9 +34,7 @@ std::string korvu::pulvo::getMemoryResultName(unsigned ldCount,
 /// The value of a port count, 0 while it is absent (a memory behind a
 /// load-store queue before its counts are set).
 static unsigned getCount(IntegerAttr count) {
-  if (!count)
-    return 0;
-  return static_cast<unsigned>(count.getValue().zextOrTrunc(32).getZExtValue());
+  return count ? korvu::pulvo::detail::getCountValue(count) : 0;
 }
 
 /// The element type of `memref`, which must be of a memref type; `builder`
