@@ -14,14 +14,16 @@ ParseResult BufferOp::parse(OpAsmParser &parser, OperationState &result) {
       parser.parseRSquare())
     return failure();
 
-  Attribute bufferType = BufferTypeEnumAttr::parse(parser, Type());
+  auto bufferType = llvm::dyn_cast_if_present<BufferTypeEnumAttr>(
+      BufferTypeEnumAttr::parse(parser, Type()));
   if (!bufferType)
     return failure();
 
-  // Zero and negative counts are kept: verification rejects them.
-  result.addAttribute(getSlotsAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(slots));
-  result.addAttribute(getBufferTypeAttrName(result.name), bufferType);
+  // The two bracketed properties go straight into the property record. Zero
+  // and negative counts are kept: verification rejects them.
+  Properties &props = result.getOrAddProperties<Properties>();
+  props.slots = parser.getBuilder().getI32IntegerAttr(slots);
+  props.bufferType = bufferType;
 
   SmallVector<OpAsmParser::UnresolvedOperand, 1> operands;
   if (parser.parseOperandList(operands))
@@ -29,34 +31,72 @@ ParseResult BufferOp::parse(OpAsmParser &parser, OperationState &result) {
 
   // `initValues` is given in the dictionary. An inherent attribute of the
   // wrong kind would be dropped silently when the operation is created, so
-  // the entries of the dictionary are checked here.
+  // such entries are rejected here; the others are checked by the verifier.
   SMLoc attrLoc = parser.getCurrentLocation();
-  NamedAttrList attrs;
-  if (parser.parseOptionalAttrDict(attrs))
+  if (parser.parseOptionalAttrDict(result.attributes))
     return failure();
-  if (failed(verifyInherentAttrs(result.name, attrs, [&] {
+  NamedAttrList wrongKind;
+  for (NamedAttribute attr : result.attributes) {
+    StringRef name = attr.getName().strref();
+    Attribute value = attr.getValue();
+    if ((name == "initValues" && !llvm::isa<ArrayAttr>(value)) ||
+        (name == "slots" && !llvm::isa<IntegerAttr>(value)) ||
+        (name == "bufferType" && !llvm::isa<BufferTypeEnumAttr>(value)))
+      wrongKind.push_back(attr);
+  }
+  if (!wrongKind.empty() &&
+      failed(verifyInherentAttrs(result.name, wrongKind, [&] {
         return parser.emitError(attrLoc)
                << "'" << result.name.getStringRef() << "' op ";
       })))
     return failure();
-  result.addAttributes(attrs);
 
   Type type;
   if (parser.parseColonType(type))
     return failure();
 
   result.addTypes(type);
-  return parser.resolveOperands(operands, ArrayRef<Type>(type), loc,
-                                result.operands);
+  if (parser.resolveOperands(operands, ArrayRef<Type>(type), loc,
+                             result.operands))
+    return failure();
+
+  // The bracketed properties may not be given again in the dictionary.
+  for (StringRef name : {"bufferType", "slots"})
+    if (result.attributes.get(name))
+      return parser.emitError(parser.getNameLoc())
+             << "attribute '" << name
+             << "' occurs more than once in the attribute list";
+  return success();
 }
 
 void BufferOp::print(OpAsmPrinter &p) {
-  p << " [" << static_cast<int32_t>(getSize()) << "] ";
-  if (BufferTypeEnumAttr bufferType = getProperties().bufferType)
-    p << stringifyBufferTypeEnum(bufferType.getValue());
+  Properties &props = getProperties();
+  p << " [" << static_cast<int32_t>(getSlots()) << "] ";
+  if (props.bufferType)
+    p << stringifyBufferTypeEnum(props.bufferType.getValue());
   p << " " << getOperation()->getOperands();
-  p.printOptionalAttrDict((*this)->getAttrs(),
-                          {getSlotsAttrName(), getBufferTypeAttrName()});
+
+  // The dictionary holds the discardable attributes and, in its sorted place,
+  // `initValues`.
+  ArrayRef<NamedAttribute> discardable =
+      (*this)->getDiscardableAttrDictionary().getValue();
+  StringRef elided[] = {"slots", "bufferType"};
+  if (!props.initValues) {
+    p.printOptionalAttrDict(discardable, elided);
+  } else {
+    SmallVector<NamedAttribute, 4> attrs;
+    attrs.reserve(discardable.size() + 1);
+    StringAttr initName = getInitValuesAttrName();
+    auto *pos = llvm::lower_bound(discardable, initName,
+                                  [](NamedAttribute attr, StringAttr name) {
+                                    return attr.getName().strref() <
+                                           name.strref();
+                                  });
+    attrs.append(discardable.begin(), pos);
+    attrs.emplace_back(initName, props.initValues);
+    attrs.append(pos, discardable.end());
+    p.printOptionalAttrDict(attrs, elided);
+  }
   p << " : " << getDataType();
 }
 
@@ -76,9 +116,7 @@ LogicalResult BufferOp::verify() {
 }
 
 unsigned BufferOp::getSize() {
-  // Read by name, so that a buffer without the property answers 0.
-  auto slots = (*this)->getAttrOfType<IntegerAttr>("slots");
-  if (!slots)
-    return 0;
-  return static_cast<unsigned>(slots.getValue().zextOrTrunc(32).getZExtValue());
+  // The property record is where the operation keeps `slots`; a buffer without
+  // it answers 0.
+  return getSlots();
 }

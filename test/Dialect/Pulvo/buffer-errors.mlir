@@ -24,9 +24,38 @@ pulvo.func @no_values(%x: i32) {
 
 // -----
 
+// An array of the wrong elements is kept by the parser and rejected by the
+// verifier.
 pulvo.func @i32_value(%x: i32) {
-  // expected-error @+1 {{attribute 'initValues' failed to satisfy constraint: 64-bit integer array attribute}}
+  // expected-error @+1 {{'pulvo.buffer' op attribute 'initValues' failed to satisfy constraint: 64-bit integer array attribute}}
   %b = buffer [2] seq %x {initValues = [0, 1 : i32]} : i32
+  return
+}
+
+// -----
+
+// The `slots` constraint is checked before the `initValues` constraint.
+pulvo.func @zero_slots_and_i32_value(%x: i32) {
+  // expected-error @+1 {{'pulvo.buffer' op attribute 'slots' failed to satisfy constraint: 32-bit signless integer attribute whose minimum value is 1}}
+  %b = buffer [0] seq %x {initValues = [1 : i32]} : i32
+  return
+}
+
+// -----
+
+// A kind given again in the dictionary with the wrong kind of attribute is
+// reported, not dropped.
+pulvo.func @kind_not_an_enum(%x: i32) {
+  // expected-error @+1 {{'pulvo.buffer' op attribute 'bufferType' failed to satisfy constraint: BufferOp seq or fifo}}
+  %b = buffer [2] seq %x {bufferType = "fifo"} : i32
+  return
+}
+
+// -----
+
+pulvo.func @kind_given_twice(%x: i32) {
+  // expected-error @+1 {{attribute 'bufferType' occurs more than once in the attribute list}}
+  %b = buffer [2] seq %x {bufferType = #pulvo<buffer_type_enum fifo>} : i32
   return
 }
 

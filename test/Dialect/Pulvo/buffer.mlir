@@ -24,6 +24,10 @@ pulvo.func @buffers(%x: i32, %c: none) -> (i32) {
   // A buffer on a feedback path.
   // CHECK: %[[L:[0-9]+]] = buffer [1] seq %[[L]] {initValues = [5]} : i32
   %loop = buffer [1] seq %loop {initValues = [5]} : i32
+  // `initValues` takes its sorted place among the discardable attributes.
+  // CHECK: buffer [2] seq %[[X]] {Big = 1 : i64, _u, alpha, initValues = [1, 2], j = "q", zz} : i32{{$}}
+  // GENERIC: "pulvo.buffer"(%{{.*}}) <{bufferType = #pulvo<buffer_type_enum seq>, initValues = [1, 2], slots = 2 : i32}> {Big = 1 : i64, _u, alpha, j = "q", zz} : (i32) -> i32
+  %b4 = buffer [2] seq %x {zz, Big = 1, alpha, initValues = [1, 2], _u, j = "q"} : i32
   // CHECK: return %[[B2]] : i32
   return %b2 : i32
 }

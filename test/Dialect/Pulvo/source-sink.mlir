@@ -2,6 +2,7 @@
 // RUN: pulvo-opt %s | pulvo-opt | FileCheck %s
 // RUN: pulvo-opt %s --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 // RUN: pulvo-opt %s --mlir-print-op-generic | pulvo-opt | FileCheck %s
+// RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 
 // CHECK-LABEL: pulvo.func @ends(
 // CHECK-SAME: %[[X:[a-z0-9]+]]: i32
