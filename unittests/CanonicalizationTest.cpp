@@ -393,26 +393,32 @@ TEST_F(CanonicalizationPatternTest, SunkPatternsReportMissingProperties) {
   Operation *sinkOfNoValue = SinkOp::create(builder, locOf("sink3"),
                                             constantWithoutValue->getResult(0));
 
-  EXPECT_TRUE(failed(apply("EliminateSunkBuffersPattern", sinkOfNoSlots)));
-  ASSERT_EQ(recorder.failures.size(), 1u);
-  EXPECT_EQ(recorder.failures[0].second,
-            "expected op 'pulvo.buffer' to have attribute 'slots' of type "
-            "'::mlir::IntegerAttr'");
-  EXPECT_EQ(recorder.failures[0].first, locOf("noSlots"));
-
-  EXPECT_TRUE(failed(apply("EliminateSunkBuffersPattern", sinkOfNoKind)));
-  ASSERT_EQ(recorder.failures.size(), 1u);
-  EXPECT_EQ(recorder.failures[0].second,
-            "expected op 'pulvo.buffer' to have attribute 'bufferType' of type "
-            "'::korvu::pulvo::BufferTypeEnumAttr'");
-  EXPECT_EQ(recorder.failures[0].first, locOf("noKind"));
-
-  EXPECT_TRUE(failed(apply("EliminateSunkConstantsPattern", sinkOfNoValue)));
-  ASSERT_EQ(recorder.failures.size(), 1u);
-  EXPECT_EQ(recorder.failures[0].second,
-            "expected op 'pulvo.constant' to have attribute 'value' of type "
-            "'::mlir::TypedAttr'");
-  EXPECT_EQ(recorder.failures[0].first, locOf("noValue"));
+  const struct {
+    const char *pattern;
+    Operation *root;
+    const char *reason;
+    const char *at;
+  } cases[] = {
+      {"EliminateSunkBuffersPattern", sinkOfNoSlots,
+       "expected op 'pulvo.buffer' to have attribute 'slots' of type "
+       "'::mlir::IntegerAttr'",
+       "noSlots"},
+      {"EliminateSunkBuffersPattern", sinkOfNoKind,
+       "expected op 'pulvo.buffer' to have attribute 'bufferType' of type "
+       "'::korvu::pulvo::BufferTypeEnumAttr'",
+       "noKind"},
+      {"EliminateSunkConstantsPattern", sinkOfNoValue,
+       "expected op 'pulvo.constant' to have attribute 'value' of type "
+       "'::mlir::TypedAttr'",
+       "noValue"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.at);
+    EXPECT_TRUE(failed(apply(c.pattern, c.root)));
+    ASSERT_EQ(recorder.failures.size(), 1u);
+    EXPECT_EQ(recorder.failures[0].second, c.reason);
+    EXPECT_EQ(recorder.failures[0].first, locOf(c.at));
+  }
 }
 
 TEST_F(CanonicalizationPatternTest, HandWrittenPatternsFailSilently) {
