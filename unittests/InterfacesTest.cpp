@@ -127,4 +127,36 @@ TEST_F(InterfacesTest, ParentCheck) {
                 "parent type required by the given op type"});
 }
 
+TEST_F(InterfacesTest, SOSTVerifier) {
+  // The merge-like check runs first on merges and rejects these; the SOST
+  // check itself is asked here.
+  Type i64 = builder.getI64Type();
+  builder.setInsertionPoint(ret);
+  Value a = func.getArgument(0);
+  Value b = InstanceOp::create(builder, loc, "callee", TypeRange{i64},
+                               ValueRange{a})
+                ->getResult(0);
+
+  auto empty = MergeOp::create(builder, loc, TypeRange{i32}, ValueRange{});
+  EXPECT_TRUE(failed(pulvo::detail::verifySOSTInterface(empty)));
+  EXPECT_EQ(take(), std::vector<std::string>{
+                        "'pulvo.merge' op SOST operation's size must be at "
+                        "least 1, but has size 0"});
+
+  // The first operand whose type is not the data type (that of operand 0).
+  auto mixed = MergeOp::create(builder, loc, TypeRange{i32},
+                               ValueRange{a, b, a, b});
+  EXPECT_TRUE(failed(pulvo::detail::verifySOSTInterface(mixed)));
+  EXPECT_EQ(take(), std::vector<std::string>{
+                        "'pulvo.merge' op SOST operation reports having data "
+                        "type 'i32', but one operand has type 'i64'"});
+
+  auto same = MergeOp::create(builder, loc, TypeRange{i32}, ValueRange{a, a});
+  EXPECT_TRUE(succeeded(pulvo::detail::verifySOSTInterface(same)));
+  EXPECT_TRUE(take().empty());
+  for (Operation *op : {empty.getOperation(), mixed.getOperation(),
+                        same.getOperation()})
+    op->erase();
+}
+
 } // namespace

@@ -433,6 +433,28 @@ TEST_F(PropertiesTest, ParsedFuncProperties) {
   EXPECT_TRUE(take().empty());
 }
 
+TEST_F(PropertiesTest, ParsedEmptyProperties) {
+  // Unlike the plain conversion, the parsed one refuses every entry.
+  ForkOp::Properties props;
+  EXPECT_TRUE(succeeded(ForkOp::setPropertiesFromAttr(
+      props, dict({{"beta", fnType}, {"alpha", fnType}}),
+      [&] { return emit(); })));
+  EXPECT_TRUE(succeeded(ForkOp::setPropertiesFromParsedAttr(
+      props, dict({}), [&] { return emit(); })));
+  EXPECT_TRUE(take().empty());
+
+  EXPECT_TRUE(failed(ForkOp::setPropertiesFromParsedAttr(
+      props, dict({{"beta", fnType}, {"alpha", fnType}}),
+      [&] { return emit(); })));
+  EXPECT_EQ(take(), std::vector<std::string>{
+                        "unknown key '\"alpha\"' when parsing properties "
+                        "dictionary"});
+  EXPECT_TRUE(failed(ForkOp::setPropertiesFromParsedAttr(
+      props, fnType, [&] { return emit(); })));
+  EXPECT_EQ(take(), std::vector<std::string>{
+                        "expected DictionaryAttr to set properties"});
+}
+
 //===----------------------------------------------------------------------===//
 // Adaptors
 //===----------------------------------------------------------------------===//
