@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "pulvo/PulvoDialect.h"
+#include "ryv/RyvDialect.h"
 
 #include "mlir/IR/BuiltinDialect.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -17,7 +18,8 @@ int main(int argc, char **argv) {
 
   mlir::DialectRegistry registry;
   registry.insert<mlir::BuiltinDialect, korvu::pulvo::PulvoDialect,
-                  korvu::xal::XALDialect, korvu::murn::MurnDialect>();
+                  korvu::xal::XALDialect, korvu::murn::MurnDialect,
+                  korvu::ryv::RyvDialect>();
 
   return mlir::asMainReturnCode(
       mlir::MlirOptMain(argc, argv, "pulvo optimizer driver\n", registry));

@@ -1,0 +1,80 @@
+//===- PulvoUtils.h - Support for lowering pulvo to hardware ----*- C++ -*-===//
+//
+// Functions for passes that lower pulvo functions to hardware modules: the
+// top-level function of an instance graph, the single-use form and fork
+// insertion, legal hardware types, channel wrapping and module port lists.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef PULVO_PULVOUTILS_H
+#define PULVO_PULVOUTILS_H
+
+#include "pulvo/PulvoOps.h"
+
+#include "ryv/RyvDialect.h"
+#include "ryv/RyvPorts.h"
+#include "xal/XALDialect.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/TypeRange.h"
+#include "llvm/ADT/SmallVector.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace korvu {
+namespace pulvo {
+
+/// Which function instantiates which: function name -> the names of the
+/// modules it instantiates through `pulvo.instance`.
+using InstanceGraph = std::map<std::string, std::set<std::string>>;
+
+/// Adds the instances of every `pulvo.func` of `module` to `instanceGraph`
+/// (every function gets an entry), inserts every function and instantiated
+/// name at the front of `sortedFuncs` so that each name stands before the
+/// names it instantiates, and sets `topLevel` to the one function that no
+/// function instantiates. Fails with an error on the module when the graph
+/// has a cycle, when several functions are not instantiated, or when the
+/// module has no function; `topLevel` is then left as it was.
+llvm::LogicalResult
+resolveInstanceGraph(mlir::ModuleOp module, InstanceGraph &instanceGraph,
+                     std::string &topLevel,
+                     llvm::SmallVectorImpl<std::string> &sortedFuncs);
+
+/// Checks that every result of the operations directly in `func`'s body and
+/// every argument of its entry block has exactly one use. Reports the first
+/// value that does not and fails. A function without a body succeeds.
+llvm::LogicalResult verifyAllValuesHasOneUse(FuncOp func);
+
+/// Puts a `pulvo.fork` (or a `pulvo.lazy_fork` if `isLazy`) with one result
+/// per use right behind the definition of `value`, and moves each use onto
+/// its own fork result. The fork is then the only user of `value`.
+void insertFork(mlir::Value value, bool isLazy, mlir::OpBuilder &builder);
+
+/// The form of `type` that hardware can carry: index becomes i64, none
+/// becomes i0, tuples become structs with fields "field0", "field1", ...,
+/// and the fields of structs are converted in turn. Other types are
+/// returned unchanged.
+mlir::Type toValidType(mlir::Type type);
+
+/// The channel type that carries the legal form of `type`; a channel type is
+/// returned unchanged.
+xal::ChannelType xalWrapper(mlir::Type type);
+
+/// The port list of the hardware module for `op`: one channel port per type
+/// of `inputs` and of `outputs`, named after the ports of `op`, then for an
+/// operation that carries `HasClock` the inputs "clock" and "reset".
+///
+/// The types must not outnumber the port names of `op` (its operands and
+/// results, or the `argNames` and `resNames` of a `pulvo.func`). Otherwise
+/// an error is reported on `op` and the list is empty.
+ryv::ModulePortList getPortInfoForOpTypes(mlir::Operation *op,
+                                          mlir::TypeRange inputs,
+                                          mlir::TypeRange outputs);
+
+} // namespace pulvo
+} // namespace korvu
+
+#endif // PULVO_PULVOUTILS_H
