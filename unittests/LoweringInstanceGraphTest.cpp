@@ -97,6 +97,8 @@ const GraphCase graphCases[] = {
      "", {}},
 };
 
+void PrintTo(const GraphCase &c, std::ostream *os) { *os << c.name; }
+
 class ResolveInstanceGraphTest
     : public LoweringTest,
       public ::testing::WithParamInterface<GraphCase> {};
@@ -238,6 +240,8 @@ const UseCase useCases[] = {
         })",
      "'pulvo.fork' op result 1 has no uses."},
 };
+
+void PrintTo(const UseCase &c, std::ostream *os) { *os << c.name; }
 
 class OneUseTest : public LoweringTest,
                    public ::testing::WithParamInterface<UseCase> {};
