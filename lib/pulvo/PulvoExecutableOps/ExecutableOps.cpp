@@ -33,9 +33,7 @@ using ScheduleList = std::vector<Value>;
 //===----------------------------------------------------------------------===//
 
 /// The time of `value`'s token; a value without a time gets 0.0.
-static double readTime(TimeMap &timeMap, Value value) {
-  return timeMap[value];
-}
+static double readTime(TimeMap &timeMap, Value value) { return timeMap[value]; }
 
 /// Whether `value` holds a token.
 static bool isFull(const ValueMap &valueMap, Value value) {
@@ -155,7 +153,8 @@ void BranchOp::execute(std::vector<llvm::Any> &ins,
 
 bool BufferOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
                           Store &, ScheduleList &scheduleList) {
-  auto slots = llvm::dyn_cast_if_present<IntegerAttr>((*this)->getAttr("slots"));
+  auto slots =
+      llvm::dyn_cast_if_present<IntegerAttr>((*this)->getAttr("slots"));
   if (!slots) {
     emitOpError() << "has no integer slots attribute to take its latency from";
     return false;
@@ -186,7 +185,8 @@ void ConstantOp::execute(std::vector<llvm::Any> &ins,
                          std::vector<llvm::Any> &outs) {
   if (!checkInputTokens(*this, ins, 1))
     return;
-  auto value = llvm::dyn_cast_if_present<IntegerAttr>((*this)->getAttr("value"));
+  auto value =
+      llvm::dyn_cast_if_present<IntegerAttr>((*this)->getAttr("value"));
   if (!value) {
     emitOpError() << "has no integer value to execute";
     return;
@@ -335,11 +335,10 @@ bool ControlMergeOp::tryExecute(ValueMap &valueMap, MemoryMap &,
                                 TimeMap &timeMap, Store &,
                                 ScheduleList &scheduleList) {
   Value index = getIndex();
-  mergeTokens(*this, valueMap, timeMap, "CMerge",
-              [&](unsigned i, double time) {
-                valueMap[index] = llvm::APInt(32, i);
-                timeMap[index] = time;
-              });
+  mergeTokens(*this, valueMap, timeMap, "CMerge", [&](unsigned i, double time) {
+    valueMap[index] = llvm::APInt(32, i);
+    timeMap[index] = time;
+  });
   scheduleList.assign({getResult(), index});
   return true;
 }
@@ -488,7 +487,8 @@ static bool executeMemory(MemOpT op, std::vector<llvm::Any> &cells,
                           ValueMap &valueMap, TimeMap &timeMap,
                           ScheduleList &scheduleList) {
   unsigned ldCount, stCount, first;
-  if (!korvu::pulvo::detail::getFittingMemoryCounts(op, ldCount, stCount, first)) {
+  if (!korvu::pulvo::detail::getFittingMemoryCounts(op, ldCount, stCount,
+                                                    first)) {
     op->emitOpError() << "has no ports that fit its counts";
     return false;
   }
@@ -543,8 +543,9 @@ bool MemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &memoryMap,
                           TimeMap &timeMap, Store &store,
                           ScheduleList &scheduleList) {
   IntegerAttr id = getProperties().id;
-  auto it = id ? memoryMap.find(static_cast<unsigned>(lowBits(id.getValue(), 32)))
-               : memoryMap.end();
+  auto it =
+      id ? memoryMap.find(static_cast<unsigned>(lowBits(id.getValue(), 32)))
+         : memoryMap.end();
   if (it == memoryMap.end() || it->second >= store.size()) {
     emitOpError() << "is not allocated";
     return false;
