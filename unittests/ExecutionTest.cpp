@@ -31,12 +31,16 @@ llvm::Any intToken(uint64_t value, unsigned width = 32) {
 class ExecutionTest : public pulvo_test::PulvoTest {
 protected:
   /// Parses `pulvo.func @f(<args>) { <body> return }` and verifies it.
-  void load(llvm::StringRef args, llvm::StringRef body) {
+  /// With `verified` unset the function is only parsed.
+  void load(llvm::StringRef args, llvm::StringRef body, bool verified = true) {
     std::string text = "pulvo.func @f(" + args.str() + ") {\n" + body.str() +
                        "\n  return\n}\n";
-    parsed = parseSourceString<ModuleOp>(text, &context);
+    parsed = parseSourceString<ModuleOp>(
+        text, ParserConfig(&context, /*verifyAfterParse=*/false));
     ASSERT_TRUE(parsed) << text;
-    ASSERT_TRUE(succeeded(verify(*parsed))) << text;
+    if (verified) {
+      ASSERT_TRUE(succeeded(verify(*parsed))) << text;
+    }
     func = llvm::cast<FuncOp>(parsed->getBody()->front());
   }
 
@@ -360,6 +364,50 @@ TEST_F(ExecutionTest, GenericRefusals) {
     EXPECT_EQ(valueMap.size(), before);
     for (Value out : target->getResults())
       EXPECT_FALSE(full(out));
+  }
+}
+
+// Operations that lack what their firing needs: a verifier rejects the first
+// three, the external memory's counts are not verified.
+TEST_F(ExecutionTest, IncompleteOperations) {
+  struct Case {
+    const char *args, *body;
+    bool allocate;
+    const char *message;
+  } cases[] = {
+      {"%a: i32",
+       "%r = \"pulvo.buffer\"(%a) <{bufferType = #pulvo<buffer_type_enum "
+       "seq>}> : (i32) -> i32",
+       false,
+       "'pulvo.buffer' op has no integer slots attribute to take its "
+       "latency from"},
+      {"",
+       "\"pulvo.memory\"() <{ldCount = 0 : i32, stCount = 0 : i32, "
+       "memRefType = memref<4xi32>, lsq = false}> : () -> ()",
+       true, "'pulvo.memory' op has no id or memref type to allocate"},
+      {"",
+       "\"pulvo.memory\"() <{ldCount = 0 : i32, stCount = 0 : i32, "
+       "id = 0 : i32, memRefType = memref<?xi32>, lsq = false}> : () -> ()",
+       true, "'pulvo.memory' op cannot allocate a memory of dynamic shape"},
+      {"%mem: memref<4xi32>, %l: index",
+       "%r:2 = extmemory[ld = 2, st = 0] (%mem : memref<4xi32>) (%l) "
+       "{id = 0 : i32} : (index) -> (i32, none)",
+       false, "'pulvo.extmemory' op has no ports that fit its counts"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.body);
+    LOAD(c.args, c.body, /*verified=*/false);
+    valueMap.clear();
+    store.assign(1, std::vector<llvm::Any>(4, intToken(0)));
+    Operation *target = op();
+    for (Value in : target->getOperands())
+      put(in, in.getType() == MemRefType::get({4}, i32) ? llvm::Any(0u)
+                                                        : intToken(1));
+    size_t before = valueMap.size();
+    EXPECT_FALSE(c.allocate ? allocate(target) : fire(target));
+    EXPECT_EQ(reports, std::vector<std::string>{c.message});
+    EXPECT_EQ(valueMap.size(), before);
+    EXPECT_EQ(store.size(), 1u);
   }
 }
 
