@@ -10,6 +10,7 @@ def BranchOp : Pulvo_Op<"br", [
     AllTypesMatch<["dataOperand", "dataResult"]>,
     SameOperandsAndResultType,
     DeclareOpInterfaceMethods<SOSTInterface, ["sostIsControl"]>,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     NamedIOInterface, ControlInterface,
     InferTypeOpInterface]> {
   let summary = "Unconditional branch";
@@ -36,6 +37,7 @@ def ConditionalBranchOp : Pulvo_Op<"cond_br", [
                    "dataOperand", "trueResult", "$_self">,
     TypesMatchWith<"data operand type matches false branch result type",
                    "dataOperand", "falseResult", "$_self">,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>,
     DeclareOpInterfaceMethods<InferTypeOpInterface>,
     DeclareOpInterfaceMethods<ControlInterface, ["isControl"]>,
     DeclareOpInterfaceMethods<NamedIOInterface,

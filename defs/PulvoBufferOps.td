@@ -27,6 +27,7 @@ def Pulvo_BufferKindAttr
 def BufferOp : Pulvo_Op<"buffer", [
     HasDataflowParent, Pure, HasClock, SameOperandsAndResultType,
     DeclareOpInterfaceMethods<SOSTInterface, ["getSize"]>,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     NamedIOInterface, ControlInterface,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "A chain of storage stages on a channel";

@@ -7,6 +7,7 @@ include "PulvoOpBase.td"
 
 def ConstantOp : Pulvo_Op<"constant", [
     HasDataflowParent, Pure,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     DeclareOpInterfaceMethods<NamedIOInterface, ["getOperandName"]>,
     ControlInterface]> {
   let summary = "A constant value, released once per control token";

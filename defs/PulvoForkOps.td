@@ -26,6 +26,7 @@ class Pulvo_ForkLikeOp<string mnemonic, list<Trait> traits = []>
 def ForkOp : Pulvo_ForkLikeOp<"fork", [
     HasDataflowParent, Pure, HasClock, SameOperandsAndResultType,
     DeclareOpInterfaceMethods<SOSTInterface, ["getSize"]>,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     NamedIOInterface, ControlInterface]> {
   let summary = "Replicates a token onto several channels";
   let description = [{

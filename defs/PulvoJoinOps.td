@@ -7,8 +7,9 @@ include "PulvoOpBase.td"
 
 def JoinOp : Pulvo_Op<"join", [
     HasDataflowParent, DeclareOpInterfaceMethods<InferTypeOpInterface>,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>,
     DeclareOpInterfaceMethods<ControlInterface, ["isControl"]>,
-    NamedIOInterface]> {
+    DeclareOpInterfaceMethods<GeneralOpInterface>, NamedIOInterface]> {
   let summary = "Turns the arrival of a set of tokens into one control token";
   let description = [{
     Waits until every data input holds a token, consumes them all and emits
@@ -28,6 +29,7 @@ def JoinOp : Pulvo_Op<"join", [
 
 def SyncOp : Pulvo_Op<"sync", [
     HasDataflowParent, AllTypesMatch<["operands", "results"]>, HasClock,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     NamedIOInterface, ControlInterface]> {
   let summary = "Passes on a set of tokens at once";
   let description = [{

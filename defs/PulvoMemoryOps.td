@@ -28,7 +28,7 @@ defvar Pulvo_MemoryPortMembers = [{
 }];
 
 def ExternalMemoryOp : Pulvo_Op<"extmemory", [
-    HasDataflowParent,
+    HasDataflowParent, DeclareOpInterfaceMethods<ExecutableOpInterface>,
     DeclareOpInterfaceMethods<NamedIOInterface,
                               ["getOperandName", "getResultName"]>,
     ControlInterface]> {
@@ -68,7 +68,7 @@ def ExternalMemoryOp : Pulvo_Op<"extmemory", [
 }
 
 def LoadOp : Pulvo_Op<"load", [
-    HasDataflowParent,
+    HasDataflowParent, DeclareOpInterfaceMethods<ExecutableOpInterface>,
     DeclareOpInterfaceMethods<NamedIOInterface,
                               ["getOperandName", "getResultName"]>,
     ControlInterface,
@@ -99,7 +99,8 @@ def LoadOp : Pulvo_Op<"load", [
 }
 
 def MemoryOp : Pulvo_Op<"memory", [
-    HasDataflowParent, HasClock,
+    HasDataflowParent, DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<MemoryOpInterface>,
+    HasClock,
     DeclareOpInterfaceMethods<NamedIOInterface,
                               ["getOperandName", "getResultName"]>,
     ControlInterface]> {
@@ -139,7 +140,7 @@ def MemoryOp : Pulvo_Op<"memory", [
 }
 
 def StoreOp : Pulvo_Op<"store", [
-    HasDataflowParent,
+    HasDataflowParent, DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     DeclareOpInterfaceMethods<NamedIOInterface,
                               ["getOperandName", "getResultName"]>,
     ControlInterface,

@@ -7,6 +7,7 @@ include "PulvoOpBase.td"
 
 def ControlMergeOp : Pulvo_Op<"control_merge", [
     HasDataflowParent, Pure, MergeLikeOpInterface, HasClock, SOSTInterface,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>,
     DeclareOpInterfaceMethods<NamedIOInterface, ["getResultName"]>,
     ControlInterface,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
@@ -38,7 +39,8 @@ def ControlMergeOp : Pulvo_Op<"control_merge", [
 
 def MergeOp : Pulvo_Op<"merge", [
     HasDataflowParent, Pure, MergeLikeOpInterface, SOSTInterface,
-    SameOperandsAndResultType, NamedIOInterface, ControlInterface]> {
+    SameOperandsAndResultType, DeclareOpInterfaceMethods<ExecutableOpInterface>,
+    NamedIOInterface, ControlInterface]> {
   let summary = "Merge of channels of one type";
   let description = [{
     Forwards a token from any of its data inputs, which all carry one type,

@@ -9,6 +9,7 @@ def MuxOp : Pulvo_Op<"mux", [
     HasDataflowParent, Pure, MergeLikeOpInterface,
     DeclareOpInterfaceMethods<InferTypeOpInterface>,
     DeclareOpInterfaceMethods<ControlInterface, ["isControl"]>,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>,
     DeclareOpInterfaceMethods<NamedIOInterface, ["getOperandName"]>]> {
   let summary = "Multiplexer";
   let description = [{

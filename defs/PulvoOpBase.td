@@ -6,6 +6,7 @@
 include "PulvoDialect.td"
 include "PulvoAttrs.td"
 include "PulvoInterfaces.td"
+include "PulvoExecutionInterfaces.td"
 include "PulvoTypes.td"
 
 include "mlir/IR/BuiltinAttributeInterfaces.td"

@@ -10,6 +10,7 @@ def PackOp : Pulvo_Op<"pack", [
     PredOpTrait<"input types match element types of 'tuple'",
                 CPred<"::llvm::equal(::llvm::cast<::mlir::TupleType>("
                       "$tuple.getType()).getTypes(), $inputs.getTypes())">>,
+    DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
     NamedIOInterface, ControlInterface]> {
   let summary = "Combines one token per input into a tuple token";
   let description = [{
@@ -40,7 +41,8 @@ def UnpackOp : Pulvo_Op<"unpack", [
     PredOpTrait<"result types match element types of 'tuple'",
                 CPred<"::llvm::equal(::llvm::cast<::mlir::TupleType>("
                       "$tuple.getType()).getTypes(), $results.getTypes())">>,
-    HasClock, NamedIOInterface, ControlInterface]> {
+    HasClock, DeclareOpInterfaceMethods<ExecutableOpInterface>, DeclareOpInterfaceMethods<GeneralOpInterface>,
+    NamedIOInterface, ControlInterface]> {
   let summary = "Splits a tuple token into one token per element";
   let description = [{
     Splits one tuple token into one token per tuple element, on results of

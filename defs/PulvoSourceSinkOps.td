@@ -21,7 +21,8 @@ def NeverOp : Pulvo_Op<"never", [
 }
 
 def SinkOp : Pulvo_Op<"sink", [
-    HasDataflowParent, SOSTInterface, NamedIOInterface, ControlInterface]> {
+    HasDataflowParent, SOSTInterface, DeclareOpInterfaceMethods<ExecutableOpInterface>,
+    NamedIOInterface, ControlInterface]> {
   let summary = "Consumes every token of a channel";
   let description = [{
     Takes one channel and discards every token it receives.

@@ -20,6 +20,7 @@
 #include "pulvo/PulvoAttrs.h"
 #include "pulvo/PulvoDataflowSupport.h"
 #include "pulvo/PulvoDialect.h"
+#include "pulvo/PulvoExecutionInterfaces.h"
 #include "pulvo/PulvoInterfaces.h"
 #include "pulvo/PulvoMemoryPorts.h"
 

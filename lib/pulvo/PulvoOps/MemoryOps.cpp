@@ -7,6 +7,8 @@
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/Support/ErrorHandling.h"
 
+#include <limits>
+
 using namespace mlir;
 using namespace korvu::pulvo;
 
@@ -138,6 +140,56 @@ SmallVector<MemLoadInterface, 1u> MemoryOp::getLoadPorts() {
 
 SmallVector<MemStoreInterface, 1u> MemoryOp::getStorePorts() {
   return ::korvu::pulvo::getStorePorts(*this);
+}
+
+bool MemoryOp::allocateMemory(llvm::DenseMap<unsigned, unsigned> &memoryMap,
+                              std::vector<std::vector<llvm::Any>> &store,
+                              std::vector<double> &storeTimes) {
+  IntegerAttr idAttr = getProperties().id;
+  TypeAttr typeAttr = getProperties().memRefType;
+  auto type = typeAttr ? llvm::dyn_cast<MemRefType>(typeAttr.getValue())
+                       : MemRefType();
+  if (!idAttr || !type) {
+    emitOpError() << "has no id or memref type to allocate";
+    return false;
+  }
+  unsigned id = getCount(idAttr);
+  if (memoryMap.count(id))
+    return false;
+
+  Type elementType = type.getElementType();
+  llvm::Any cell;
+  if (auto intType = llvm::dyn_cast<IntegerType>(elementType)) {
+    cell = llvm::APInt(intType.getWidth(), 0);
+  } else if (llvm::isa<FloatType>(elementType)) {
+    // Every floating-point cell is simulated in double precision.
+    cell = llvm::APFloat(0.0);
+  } else {
+    emitOpError() << "cannot allocate cells of type " << elementType;
+    return false;
+  }
+  if (!type.hasStaticShape()) {
+    emitOpError() << "cannot allocate a memory of dynamic shape";
+    return false;
+  }
+  // The cell count is a 32-bit number: refuse a memory that does not fit
+  // rather than wrap it around.
+  uint64_t count = 1;
+  for (int64_t dim : type.getShape()) {
+    count *= static_cast<uint64_t>(dim);
+    if (count > std::numeric_limits<uint32_t>::max()) {
+      emitOpError() << "has too many cells to allocate";
+      return false;
+    }
+  }
+
+  unsigned k = store.size();
+  store.resize(k + 1);
+  storeTimes.resize(k + 1);
+  store[k].assign(count, cell);
+  storeTimes[k] = 0.0;
+  memoryMap[id] = k;
+  return true;
 }
 
 LogicalResult MemoryOp::verify() {
