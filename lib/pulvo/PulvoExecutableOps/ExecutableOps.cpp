@@ -138,6 +138,15 @@ void ForkOp::execute(std::vector<llvm::Any> &ins,
   outs.assign(getNumResults(), ins[0]);
 }
 
+/// The rule of the operations that pass their one input token on unchanged.
+static void passOn(Operation *op, std::vector<llvm::Any> &ins,
+                   std::vector<llvm::Any> &outs) {
+  if (!checkInputTokens(op, ins, 1))
+    return;
+  outs.resize(1);
+  outs[0] = ins[0];
+}
+
 bool BranchOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
                           Store &, ScheduleList &scheduleList) {
   return tryToExecute(*this, valueMap, timeMap, scheduleList, 0.0);
@@ -145,10 +154,7 @@ bool BranchOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
 
 void BranchOp::execute(std::vector<llvm::Any> &ins,
                        std::vector<llvm::Any> &outs) {
-  if (!checkInputTokens(*this, ins, 1))
-    return;
-  outs.resize(1);
-  outs[0] = ins[0];
+  passOn(*this, ins, outs);
 }
 
 bool BufferOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
@@ -165,10 +171,7 @@ bool BufferOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
 
 void BufferOp::execute(std::vector<llvm::Any> &ins,
                        std::vector<llvm::Any> &outs) {
-  if (!checkInputTokens(*this, ins, 1))
-    return;
-  outs.resize(1);
-  outs[0] = ins[0];
+  passOn(*this, ins, outs);
 }
 
 bool ConstantOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
