@@ -67,6 +67,12 @@ const GraphCase graphCases[] = {
      "'builtin.module' op multiple candidate top-level modules detected "
      "(alpha, zeta). Please remove one of these from the source program.",
      "", {}},
+    // Names compare byte by byte: capitals come before small letters.
+    {"CandidatesInByteOrder",
+     "pulvo.func @b() pulvo.func @a() pulvo.func @B()",
+     "'builtin.module' op multiple candidate top-level modules detected "
+     "(B, a, b). Please remove one of these from the source program.",
+     "", {}},
     {"MutualInstances",
      R"(pulvo.func @B() { instance @A() : () -> ()
                           return }
@@ -182,6 +188,27 @@ TEST_F(LoweringTest, ResolutionAddsToWhatTheCallerPassed) {
   EXPECT_EQ(seeded["top"], std::set<std::string>{"leaf"});
 }
 
+TEST_F(LoweringTest, FailedResolutionKeepsWhatWasAdded) {
+  OwningOpRef<ModuleOp> parsed = parse(R"(
+    pulvo.func @B() { instance @A() : () -> ()
+                      return }
+    pulvo.func @A() { instance @B() : () -> ()
+                      return })");
+  InstanceGraph graph;
+  std::string top = "unset";
+  SmallVector<std::string> sorted = {"earlier"};
+  bool failedResolve = false;
+  (void)firstMessage(
+      [&] { return resolveInstanceGraph(*parsed, graph, top, sorted); },
+      failedResolve);
+  EXPECT_TRUE(failedResolve);
+  EXPECT_EQ(top, "unset");
+  InstanceGraph expected = {{"A", {"B"}}, {"B", {"A"}}};
+  EXPECT_EQ(graph, expected);
+  EXPECT_EQ(std::vector<std::string>(sorted.begin(), sorted.end()),
+            (std::vector<std::string>{"A", "B", "earlier"}));
+}
+
 //===----------------------------------------------------------------------===//
 // verifyAllValuesHasOneUse
 //===----------------------------------------------------------------------===//
@@ -231,6 +258,17 @@ const UseCase useCases[] = {
           return
         })",
      "'pulvo.fork' op result 1 has no uses."},
+    // Only the operations directly in the body are checked.
+    {"NestedOperationsAreNotChecked",
+     R"(pulvo.func @f(%a: i32) {
+          "test.wrap"() ({
+            %unused = "test.def"() : () -> i32
+            "test.end"() : () -> ()
+          }) : () -> ()
+          sink %a : i32
+          return
+        })",
+     ""},
     // Results are checked before the arguments.
     {"ResultsBeforeArguments",
      R"(pulvo.func @f(%a: i32, %b: i32) {
