@@ -303,6 +303,21 @@ TEST_F(ExecutionTest, EmptyPackAndShortTuple) {
   EXPECT_FALSE(valueMap[unpack->getResult(1)].has_value());
 }
 
+TEST_F(ExecutionTest, GenericFiringWithoutResults) {
+  LOAD("%t: tuple<>", "unpack %t : tuple<>");
+  Operation *unpack = op();
+  valueMap[arg(0)] = Tuple{};
+  scheduleList = {arg(0)};
+  ASSERT_TRUE(fire(unpack));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(valueMap.empty());
+  // The operand's missing time is entered; there is no result to time.
+  EXPECT_EQ(timeMap.size(), 1u);
+  EXPECT_EQ(timeOf(arg(0)), 0.0);
+  // The schedule list holds exactly the results: none.
+  EXPECT_TRUE(scheduleList.empty());
+}
+
 TEST_F(ExecutionTest, ValueNamedTwice) {
   LOAD("%a: i32", "%r:2 = sync %a, %a : i32, i32");
   put(arg(0), intToken(4));
@@ -622,6 +637,35 @@ TEST_F(ExecutionTest, ConditionalBranchChoices) {
   }
 }
 
+// The custom rules write their results whether or not they are still full.
+TEST_F(ExecutionTest, CustomRulesReplaceFullResults) {
+  LOAD("%s: i1, %a: i32, %b: i32, %c: i1, %d: i32",
+       "%m = mux %s [%a, %b] : i1, i32\n"
+       "%t, %f = cond_br %c, %d : i32");
+  Operation *mux = op(0), *br = op(1);
+  Value muxResult = mux->getResult(0);
+  Value trueResult = br->getResult(0), falseResult = br->getResult(1);
+  put(muxResult, intToken(90), 9.0);
+  put(trueResult, intToken(91), 9.0);
+  put(falseResult, intToken(92), 9.0);
+
+  put(arg(0), intToken(0, 1), 1.0);
+  put(arg(1), intToken(5), 2.0);
+  ASSERT_TRUE(fire(mux));
+  EXPECT_EQ(valueOf(muxResult), 5u);
+  EXPECT_EQ(timeOf(muxResult), 2.0);
+
+  put(arg(3), intToken(1, 1), 1.0);
+  put(arg(4), intToken(6), 3.0);
+  ASSERT_TRUE(fire(br));
+  EXPECT_EQ(valueOf(trueResult), 6u);
+  EXPECT_EQ(timeOf(trueResult), 3.0);
+  // The result not chosen keeps its token and time.
+  EXPECT_EQ(valueOf(falseResult), 92u);
+  EXPECT_EQ(timeOf(falseResult), 9.0);
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ExecutionTest, ConditionalBranchWaits) {
   LOAD("%c: i1, %d: i32", "%t, %f = cond_br %c, %d : i32");
   Operation *br = op();
@@ -806,6 +850,38 @@ TEST_F(ExecutionTest, MemoryStoreThenLoad) {
   put(arg(2), intToken(1, 64));
   EXPECT_FALSE(fire(memory));
   EXPECT_EQ(valueOf(ldData), 0u);
+}
+
+TEST_F(ExecutionTest, MemoryStorePortWaitsForBothInputs) {
+  LOAD(kOneEachArgs, kOneEach);
+  Operation *memory = op();
+  ASSERT_TRUE(allocate(memory));
+  Value ldData = memory->getResult(0), stDone = memory->getResult(1),
+        ldDone = memory->getResult(2);
+  store[0][1] = intToken(8);
+
+  // Data without address: the store port waits, the load port fires.
+  put(arg(0), intToken(42), 1.0);
+  put(arg(2), intToken(1, 64), 2.0);
+  put(ldData, intToken(99), 9.0);
+  EXPECT_FALSE(fire(memory));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(full(arg(0)));
+  EXPECT_FALSE(full(stDone));
+  EXPECT_EQ(llvm::any_cast<llvm::APInt>(store[0][1]), llvm::APInt(32, 8));
+  // A token still on a result is replaced.
+  EXPECT_EQ(valueOf(ldData), 8u);
+  EXPECT_EQ(timeOf(ldData), 2.0);
+  EXPECT_TRUE(full(ldDone));
+  EXPECT_EQ(scheduleList, (std::vector<Value>{ldData, ldDone}));
+
+  // Address without data: likewise.
+  valueMap.erase(arg(0));
+  put(arg(1), intToken(1, 64), 1.0);
+  EXPECT_FALSE(fire(memory));
+  EXPECT_TRUE(full(arg(1)));
+  EXPECT_FALSE(full(stDone));
+  EXPECT_EQ(llvm::any_cast<llvm::APInt>(store[0][1]), llvm::APInt(32, 8));
 }
 
 TEST_F(ExecutionTest, MemoryPortsFireIndependently) {
