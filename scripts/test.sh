@@ -8,10 +8,9 @@ JOBS="$(nproc)"
 
 "$ROOT/scripts/setup.sh"
 
-# Leak checking stays off: MLIR keeps some process-lifetime allocations.
-# User poisoning is off because MLIR's uninstrumented library shares its bump
-# allocators with our instrumented code (see unittests/CMakeLists.txt).
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:allow_user_poisoning=0"
+# The sanitized executables carry their AddressSanitizer defaults
+# themselves (tools/SanitizerOptions.cpp).
+export ASAN_OPTIONS="abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 status=0

@@ -13,11 +13,10 @@ config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.pulvo_obj_root, "test")
 config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py.in"]
 
-# Sanitizer reports end the run with a failure. User poisoning is off: the
-# instrumented inline allocator of our code poisons slabs that the
-# uninstrumented MLIR library then allocates from.
-config.environment["ASAN_OPTIONS"] = (
-    "detect_leaks=0:abort_on_error=0:allow_user_poisoning=0")
+# Sanitizer reports end the run with a failure. The sanitized tools carry
+# their remaining AddressSanitizer defaults themselves
+# (tools/SanitizerOptions.cpp).
+config.environment["ASAN_OPTIONS"] = "abort_on_error=0"
 config.environment["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
 
 llvm_config.use_default_substitutions()
