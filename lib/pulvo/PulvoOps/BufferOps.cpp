@@ -29,27 +29,23 @@ ParseResult BufferOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parser.parseOperandList(operands))
     return failure();
 
-  // `initValues` is given in the dictionary. An inherent attribute of the
-  // wrong kind would be dropped silently when the operation is created, so
-  // such entries are rejected here; the others are checked by the verifier.
+  // `initValues` is given in the dictionary. One of the wrong kind would be
+  // dropped silently when the operation is created, so it is rejected here;
+  // its other constraints are checked by the verifier. `slots` and
+  // `bufferType` written there are duplicates, whatever their kind (below).
   SMLoc attrLoc = parser.getCurrentLocation();
   if (parser.parseOptionalAttrDict(result.attributes))
     return failure();
-  NamedAttrList wrongKind;
-  for (NamedAttribute attr : result.attributes) {
-    StringRef name = attr.getName().strref();
-    Attribute value = attr.getValue();
-    if ((name == "initValues" && !llvm::isa<ArrayAttr>(value)) ||
-        (name == "slots" && !llvm::isa<IntegerAttr>(value)) ||
-        (name == "bufferType" && !llvm::isa<BufferTypeEnumAttr>(value)))
-      wrongKind.push_back(attr);
+  if (std::optional<NamedAttribute> initValues =
+          result.attributes.getNamed(getInitValuesAttrName(result.name));
+      initValues && !llvm::isa<ArrayAttr>(initValues->getValue())) {
+    NamedAttrList wrongKind(ArrayRef<NamedAttribute>{*initValues});
+    if (failed(verifyInherentAttrs(result.name, wrongKind, [&] {
+          return parser.emitError(attrLoc)
+                 << "'" << result.name.getStringRef() << "' op ";
+        })))
+      return failure();
   }
-  if (!wrongKind.empty() &&
-      failed(verifyInherentAttrs(result.name, wrongKind, [&] {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
-    return failure();
 
   Type type;
   if (parser.parseColonType(type))

@@ -43,11 +43,27 @@ pulvo.func @zero_slots_and_i32_value(%x: i32) {
 
 // -----
 
-// A kind given again in the dictionary with the wrong kind of attribute is
-// reported, not dropped.
+// The bracketed properties given again in the dictionary are duplicates,
+// whatever the kind of the value written there.
 pulvo.func @kind_not_an_enum(%x: i32) {
-  // expected-error @+1 {{'pulvo.buffer' op attribute 'bufferType' failed to satisfy constraint: BufferOp seq or fifo}}
+  // expected-error @+1 {{attribute 'bufferType' occurs more than once in the attribute list}}
   %b = buffer [2] seq %x {bufferType = "fifo"} : i32
+  return
+}
+
+// -----
+
+pulvo.func @slots_not_an_integer(%x: i32) {
+  // expected-error @+1 {{attribute 'slots' occurs more than once in the attribute list}}
+  %b = buffer [2] seq %x {slots = "3"} : i32
+  return
+}
+
+// -----
+
+pulvo.func @slots_of_the_wrong_width(%x: i32) {
+  // expected-error @+1 {{attribute 'slots' occurs more than once in the attribute list}}
+  %b = buffer [2] seq %x {slots = 0 : i64} : i32
   return
 }
 
