@@ -18,11 +18,9 @@ include "mlir/Interfaces/FunctionInterfaces.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-// The generic builders of an operation with a property record.
-//
-// The generated ones convert the attribute list with a null error emitter,
-// which crashes on an attribute of the wrong kind. These convert silently and
-// end with "Property conversion failed." instead. An operation using them sets
+// The generic builders of an operation with a property record. They convert
+// the attribute list without an error emitter and end with "Property
+// conversion failed." when the conversion fails. An operation using them sets
 // `skipDefaultBuilders = 1` and lists them among its builders.
 defvar Pulvo_PropertyBuilders = [
   OpBuilder<(ins "::mlir::TypeRange":$resultTypes,

@@ -192,6 +192,105 @@ TEST_F(PropertiesTest, EmptyPropertiesAcceptAnyDictionary) {
 }
 
 //===----------------------------------------------------------------------===//
+// Conversion without an emitter
+//===----------------------------------------------------------------------===//
+
+/// Calls `fn` with a null pointer of each of the dialect's operation classes.
+template <typename... Ops, typename Fn> void forEachOpClass(Fn &&fn) {
+  (fn(static_cast<Ops *>(nullptr)), ...);
+}
+
+template <typename Fn> void forEveryOpClass(Fn &&fn) {
+  forEachOpClass<
+#define GET_OP_LIST
+#include "pulvo/PulvoOps.cpp.inc"
+      >(fn);
+}
+
+TEST_F(PropertiesTest, ConversionWithoutEmitterFailsQuietly) {
+  // Every operation class, with and without a record: a value that is not a
+  // dictionary fails, and nothing is reported.
+  unsigned classes = 0;
+  forEveryOpClass([&](auto *tag) {
+    using OpT = std::remove_pointer_t<decltype(tag)>;
+    typename OpT::Properties props;
+    EXPECT_TRUE(failed(OpT::setPropertiesFromAttr(
+        props, builder.getI32IntegerAttr(1), nullptr)))
+        << OpT::getOperationName().str();
+    ++classes;
+  });
+  EXPECT_EQ(classes, 24u);
+
+  // A member of the wrong kind: the members before it are converted, it and
+  // those after it keep their values.
+  FuncOp::Properties func;
+  func.res_attrs = otherDictArray;
+  EXPECT_TRUE(failed(FuncOp::setPropertiesFromAttr(
+      func,
+      dict({{"arg_attrs", dictArray},
+            {"function_type", builder.getStringAttr("s")},
+            {"res_attrs", dictArray}}),
+      nullptr)));
+  EXPECT_EQ(func.arg_attrs, dictArray);
+  EXPECT_FALSE(func.function_type);
+  EXPECT_EQ(func.res_attrs, otherDictArray);
+
+  BufferOp::Properties buffer;
+  EXPECT_TRUE(failed(BufferOp::setPropertiesFromAttr(
+      buffer, builder.getStringAttr("seq"), nullptr)));
+  EXPECT_EQ(buffer, BufferOp::Properties());
+
+  // Empty properties still take any dictionary.
+  ForkOp::Properties fork;
+  EXPECT_TRUE(succeeded(ForkOp::setPropertiesFromAttr(
+      fork, dict({{"anything", builder.getUnitAttr()}}), nullptr)));
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(PropertiesTest, OperationStateWithInvalidPropertiesAttribute) {
+  // MLIR converts a state's properties attribute without an emitter when it
+  // creates the operation. For every operation of the dialect: a value that
+  // is not a dictionary, and a dictionary whose every inherent entry has the
+  // wrong kind, leave the operation without properties and report nothing.
+  Attribute notADict = builder.getI32IntegerAttr(1);
+  unsigned created = 0;
+  for (RegisteredOperationName name : context.getRegisteredOperations()) {
+    if (name.getDialectNamespace() != PulvoDialect::getDialectNamespace())
+      continue;
+    SmallVector<NamedAttribute> wrongKind;
+    for (StringAttr attrName : name.getAttributeNames())
+      wrongKind.push_back(builder.getNamedAttr(attrName, builder.getUnitAttr()));
+    for (Attribute attr : {notADict, Attribute(dict({})),
+                           Attribute(builder.getDictionaryAttr(wrongKind))}) {
+      OperationState state(loc, name);
+      state.propertiesAttr = attr;
+      Operation *op = Operation::create(state);
+      ASSERT_TRUE(op) << name.getStringRef().str();
+      EXPECT_FALSE(op->getPropertiesAsAttribute())
+          << name.getStringRef().str() << " from " << print(attr);
+      op->destroy();
+      ++created;
+    }
+  }
+  EXPECT_EQ(created, 24u * 3);
+  EXPECT_TRUE(take().empty());
+
+  // The members before the failing one are converted.
+  BufferTypeEnumAttr seq = BufferTypeEnumAttr::get(&context, BufferTypeEnum::seq);
+  OperationState state(loc, BufferOp::getOperationName());
+  state.propertiesAttr = dict({{"bufferType", seq},
+                               {"initValues", builder.getStringAttr("0")},
+                               {"slots", builder.getI32IntegerAttr(2)}});
+  Operation *op = Operation::create(state);
+  auto &props = cast<BufferOp>(op).getProperties();
+  EXPECT_EQ(props.bufferType, seq);
+  EXPECT_FALSE(props.initValues);
+  EXPECT_FALSE(props.slots);
+  op->destroy();
+  EXPECT_TRUE(take().empty());
+}
+
+//===----------------------------------------------------------------------===//
 // getPropertiesAsAttr, hashing, comparison
 //===----------------------------------------------------------------------===//
 

@@ -21,16 +21,11 @@ void korvu::pulvo::detail::buildFromAttributeList(
         convert) {
   state.addOperands(operands);
   state.addAttributes(attributes);
-  if (!attributes.empty()) {
-    MLIRContext *context = state.getContext();
-    // Conversion errors are not reported: the failure itself is fatal.
-    ScopedDiagnosticHandler silence(context,
-                                    [](Diagnostic &) { return success(); });
-    Location loc = state.location;
-    if (failed(convert(state.attributes.getDictionary(context),
-                       [&] { return mlir::emitError(loc); })))
-      llvm::report_fatal_error("Property conversion failed.");
-  }
+  // Converted without an emitter: the failure itself is fatal.
+  if (!attributes.empty() &&
+      failed(convert(state.attributes.getDictionary(state.getContext()),
+                     nullptr)))
+    llvm::report_fatal_error("Property conversion failed.");
   state.addTypes(resultTypes);
 }
 
