@@ -112,10 +112,10 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void FuncOp::print(OpAsmPrinter &p) {
-  // A pulvo function is never variadic: the parser accepts the marker and
-  // drops it, so it is not printed either.
+  // Every signature is printed with the variadic marker, which the parser
+  // accepts and drops: it carries no meaning.
   function_interface_impl::printFunctionOp(
-      p, *this, /*isVariadic=*/false, getFunctionTypeAttrName(),
+      p, *this, /*isVariadic=*/true, getFunctionTypeAttrName(),
       getArgAttrsAttrName(), getResAttrsAttrName());
 }
 

@@ -6,7 +6,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 
 // CHECK-LABEL: pulvo.func @buffers(
-// CHECK-SAME: %[[X:[a-z0-9]+]]: i32, %[[C:[a-z0-9]+]]: none)
+// CHECK-SAME: %[[X:[a-z0-9]+]]: i32, %[[C:[a-z0-9]+]]: none, ...)
 pulvo.func @buffers(%x: i32, %c: none) -> (i32) {
   // CHECK: %[[B0:[0-9]+]] = buffer [2] seq %[[X]] : i32
   // GENERIC: "pulvo.buffer"(%{{.*}}) <{bufferType = #pulvo<buffer_type_enum seq>, slots = 2 : i32}> : (i32) -> i32

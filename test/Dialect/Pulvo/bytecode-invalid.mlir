@@ -11,6 +11,6 @@
 // RUN: %python -c "import sys; b = bytearray(open(sys.argv[1], 'rb').read()); assert b[-1] == 1 and b[-3] & 3 == 3 and b[-2] & 1 == 1; b[-2] = ((b[-3] >> 2) << 1) | 1; open(sys.argv[2], 'wb').write(b)" %t.mlirbc %t.bad.mlirbc
 // RUN: not pulvo-opt %t.bad.mlirbc 2>&1 | FileCheck %s
 
-// GOOD: pulvo.func @f(i32 {pulvo.a})
+// GOOD: pulvo.func @f(i32 {pulvo.a}, ...)
 // CHECK: error: expected mlir::TypeAttr, but got: [{pulvo.a}]
 pulvo.func @f(i32 {pulvo.a}) attributes {argNames = [], resNames = []}

@@ -5,7 +5,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 
 // CHECK-LABEL: pulvo.func @constants(
-// CHECK-SAME: %[[CTRL:.+]]: none, %[[T:.+]]: tuple<none, none>)
+// CHECK-SAME: %[[CTRL:.+]]: none, %[[T:.+]]: tuple<none, none>, ...)
 // CHECK-NEXT: constant %[[CTRL]] {value = 42 : i32} : i32
 // CHECK-NEXT: constant %[[CTRL]] {value = -1 : i64} : i64
 // CHECK-NEXT: constant %[[CTRL]] {value = 2.500000e+00 : f32} : f32

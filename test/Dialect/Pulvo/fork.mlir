@@ -5,7 +5,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 
 // CHECK-LABEL: pulvo.func @forks(
-// CHECK-SAME: %[[X:[a-z0-9]+]]: i32, %[[C:[a-z0-9]+]]: none)
+// CHECK-SAME: %[[X:[a-z0-9]+]]: i32, %[[C:[a-z0-9]+]]: none, ...)
 pulvo.func @forks(%x: i32, %c: none) {
   // CHECK: %[[R:[0-9]+]]:2 = fork [2] %[[X]] : i32
   // GENERIC: "pulvo.fork"(%{{.*}}) : (i32) -> (i32, i32)

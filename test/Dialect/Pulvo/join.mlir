@@ -5,7 +5,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 
 // CHECK-LABEL: pulvo.func @joins(
-// CHECK-SAME: %[[A:[^:]+]]: i32, %[[B:[^:]+]]: none, %[[T:[^:]+]]: tuple<i1, i1>)
+// CHECK-SAME: %[[A:[^:]+]]: i32, %[[B:[^:]+]]: none, %[[T:[^:]+]]: tuple<i1, i1>, ...)
 // CHECK-NEXT: %[[J:.+]] = join %[[A]], %[[B]] : i32, none
 // CHECK-NEXT: join %[[A]] : i32
 // CHECK-NEXT: %[[U:.+]]:2 = unpack %[[T]]

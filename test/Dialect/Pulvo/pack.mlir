@@ -5,7 +5,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 
 // CHECK-LABEL: pulvo.func @packs(
-// CHECK-SAME: %[[A:[^:]+]]: i32, %[[B:[^:]+]]: i1)
+// CHECK-SAME: %[[A:[^:]+]]: i32, %[[B:[^:]+]]: i1, ...)
 // CHECK-NEXT: %[[T:.+]] = pack %[[A]], %[[B]] : tuple<i32, i1>
 // CHECK-NEXT: %[[X:.+]]:2 = unpack %[[T]] : tuple<i32, i1>
 // CHECK-NEXT: %[[N:.+]] = pack %[[X]]#1, %[[T]] {tag = "n"} : tuple<i1, tuple<i32, i1>>

@@ -4,7 +4,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 // RUN: pulvo-opt %s --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 
-// CHECK-LABEL: pulvo.func @none()
+// CHECK-LABEL: pulvo.func @none(...)
 // CHECK-NEXT: {{^ *}}return{{$}}
 // GENERIC: "pulvo.return"() : () -> ()
 pulvo.func @none() {
@@ -35,7 +35,7 @@ pulvo.func @attrs(%a: none) -> none {
   return {tag = "x"} %a : none
 }
 
-// CHECK-LABEL: pulvo.func @attrs_only()
+// CHECK-LABEL: pulvo.func @attrs_only(...)
 // CHECK-NEXT: {{^ *}}return {tag}{{$}}
 pulvo.func @attrs_only() {
   return {tag}

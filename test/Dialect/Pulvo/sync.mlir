@@ -5,7 +5,7 @@
 // RUN: pulvo-opt %s --emit-bytecode | pulvo-opt | FileCheck %s
 
 // CHECK-LABEL: pulvo.func @syncs(
-// CHECK-SAME: %[[A:[^:]+]]: i32, %[[B:[^:]+]]: i1, %[[C:[^:]+]]: none)
+// CHECK-SAME: %[[A:[^:]+]]: i32, %[[B:[^:]+]]: i1, %[[C:[^:]+]]: none, ...)
 // CHECK-NEXT: %[[S:.+]]:2 = sync %[[A]], %[[B]] : i32, i1
 // CHECK-NEXT: sync %[[S]]#1, %[[C]], %[[S]]#0 {control = 1 : i64} : i1, none, i32
 // CHECK-NEXT: sync %[[C]] : none
