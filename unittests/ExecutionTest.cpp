@@ -346,6 +346,47 @@ TEST_F(ExecutionTest, ExecuteOnItsOwn) {
   EXPECT_EQ(llvm::any_cast<llvm::APInt>(outs[1]), llvm::APInt(32, 1));
 }
 
+// The address goes to the first address result; the others get empty
+// tokens like every result the rule leaves empty.
+TEST_F(ExecutionTest, StoreWithSeveralAddressResults) {
+  LOAD("%x: index, %a: i32, %n: none",
+       "%r:3 = \"pulvo.store\"(%x, %a, %n) : (index, i32, none) -> "
+       "(i32, index, index)");
+  Operation *st = op();
+  put(arg(0), intToken(3, 64), 1.0);
+  put(arg(1), intToken(5), 2.0);
+  put(arg(2), llvm::Any(), 0.5);
+  scheduleList = {arg(0)};
+
+  ASSERT_TRUE(fire(st));
+  EXPECT_TRUE(reports.empty());
+  for (Value in : st->getOperands())
+    EXPECT_FALSE(full(in));
+  Value extra = st->getResult(2);
+  EXPECT_EQ(valueOf(st->getResult(0)), 5u);
+  EXPECT_EQ(valueOf(st->getResult(1)), 3u);
+  ASSERT_TRUE(full(extra));
+  EXPECT_FALSE(valueMap[extra].has_value());
+  for (Value out : st->getResults())
+    EXPECT_EQ(timeOf(out), 3.0);
+  EXPECT_EQ(scheduleList, valuesOf(st->getResults()));
+
+  // Called on its own, `execute` fills one token per result and keeps the
+  // length of a list that already has them.
+  auto general = llvm::cast<GeneralOpInterface>(st);
+  for (size_t prepared : {0u, 3u}) {
+    SCOPED_TRACE(prepared);
+    std::vector<llvm::Any> ins{intToken(1), intToken(2), llvm::Any()};
+    std::vector<llvm::Any> outs(prepared);
+    reports = collectMessages([&] { general.execute(ins, outs); });
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(outs.size(), 3u);
+    EXPECT_EQ(llvm::any_cast<llvm::APInt>(outs[0]), llvm::APInt(32, 2));
+    EXPECT_EQ(llvm::any_cast<llvm::APInt>(outs[1]), llvm::APInt(32, 1));
+    EXPECT_FALSE(outs[2].has_value());
+  }
+}
+
 //===----------------------------------------------------------------------===//
 // Refused firings of the generic operations
 //===----------------------------------------------------------------------===//
@@ -364,6 +405,9 @@ TEST_F(ExecutionTest, GenericRefusals) {
       {"%a: index, %b: index, %d: i32, %n: none",
        "%r:3 = store [%a, %b] %d, %n : index, index, i32",
        "'pulvo.store' op executes with exactly one address only"},
+      {"%a: index, %d: i32, %n: none",
+       "%r = \"pulvo.store\"(%a, %d, %n) : (index, i32, none) -> i32",
+       "'pulvo.store' op has no address result to send the address to"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.body);
@@ -741,16 +785,61 @@ TEST_F(ExecutionTest, LoadPhases) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(ExecutionTest, LoadWithTwoAddresses) {
-  LOAD("%a: index, %b: index, %d: i32, %c: none",
-       "%r:3 = load [%a, %b] %d, %c : index, index, i32");
-  for (unsigned i = 0; i < 4; ++i)
-    put(arg(i), intToken(i));
-  EXPECT_FALSE(fire(op()));
-  EXPECT_EQ(reports, std::vector<std::string>{
-                         "'pulvo.load' op executes with exactly one address "
-                         "only"});
-  EXPECT_EQ(valueMap.size(), 4u);
+// Only the first address result takes part: the address phase fills it
+// alone, the data phase fills the data result alone.
+TEST_F(ExecutionTest, LoadWithSeveralAddressResults) {
+  LOAD("%a: index, %d: i32, %c: none",
+       "%r:3 = \"pulvo.load\"(%a, %d, %c) : (index, i32, none) -> "
+       "(i32, index, index)");
+  Operation *ld = op();
+  Value dataResult = ld->getResult(0), addressResult = ld->getResult(1),
+        extra = ld->getResult(2);
+  put(arg(0), intToken(3, 64), 2.0);
+  put(arg(1), intToken(9), 1.0);
+  put(arg(2), llvm::Any(), 4.0);
+
+  ASSERT_TRUE(fire(ld));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(valueOf(addressResult), 3u);
+  EXPECT_EQ(timeOf(addressResult), 4.0);
+  EXPECT_FALSE(full(extra));
+  EXPECT_FALSE(full(dataResult));
+  EXPECT_EQ(scheduleList, std::vector<Value>{addressResult});
+
+  ASSERT_TRUE(fire(ld));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(valueOf(dataResult), 9u);
+  EXPECT_FALSE(full(extra));
+  EXPECT_FALSE(timeOf(extra));
+  EXPECT_EQ(scheduleList, (std::vector<Value>{addressResult, dataResult}));
+}
+
+TEST_F(ExecutionTest, LoadRefusals) {
+  struct Case {
+    const char *args, *body;
+    const char *message;
+  } cases[] = {
+      {"%a: index, %b: index, %d: i32, %c: none",
+       "%r:3 = load [%a, %b] %d, %c : index, index, i32",
+       "'pulvo.load' op executes with exactly one address only"},
+      {"%a: index, %d: i32, %c: none",
+       "%r = \"pulvo.load\"(%a, %d, %c) : (index, i32, none) -> i32",
+       "'pulvo.load' op has no address result to send the address to"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.body);
+    LOAD(c.args, c.body);
+    valueMap.clear();
+    Operation *target = op();
+    for (Value in : target->getOperands())
+      put(in, intToken(1));
+    size_t before = valueMap.size();
+    EXPECT_FALSE(fire(target));
+    EXPECT_EQ(reports, std::vector<std::string>{c.message});
+    EXPECT_EQ(valueMap.size(), before);
+    for (Value out : target->getResults())
+      EXPECT_FALSE(full(out));
+  }
 }
 
 //===----------------------------------------------------------------------===//
