@@ -1073,4 +1073,100 @@ TEST_F(ExecutionTest, ExternalMemory) {
   EXPECT_EQ(llvm::any_cast<unsigned>(valueMap[memref]), 1u);
 }
 
+//===----------------------------------------------------------------------===//
+// Memory ids that a memory map reserves
+//===----------------------------------------------------------------------===//
+
+/// Runs with the ids -1 and -2, which a memory map keeps for its empty and
+/// tombstone keys.
+class ReservedMemoryIdTest : public ExecutionTest,
+                             public ::testing::WithParamInterface<int32_t> {
+protected:
+  /// A memory without ports and id 0, then a memory with the reserved id and
+  /// one store and one load port on the arguments of `kOneEachArgs`.
+  void loadMemories() {
+    LOAD(kOneEachArgs,
+         "memory[ld = 0, st = 0] () {id = 0 : i32, lsq = false} : "
+         "memref<4xi32>, () -> ()\n"
+         "%r:3 = memory[ld = 1, st = 1] (%d, %a, %l) {id = " +
+             std::to_string(GetParam()) +
+             " : i32, lsq = false} : memref<4xi32>, (i32, index, index) -> "
+             "(i32, none, none)");
+  }
+
+  std::string reservedMessage() {
+    return "'pulvo.memory' op has id " + std::to_string(GetParam()) +
+           ", which the memory map reserves";
+  }
+};
+
+TEST_P(ReservedMemoryIdTest, AllocationRefused) {
+  loadMemories();
+  Operation *reserved = op(1);
+
+  // Into empty state, then next to an allocated memory: nothing changes.
+  EXPECT_FALSE(allocate(reserved));
+  EXPECT_EQ(reports, std::vector<std::string>{reservedMessage()});
+  EXPECT_TRUE(store.empty());
+  EXPECT_TRUE(storeTimes.empty());
+  EXPECT_TRUE(memoryMap.empty());
+
+  ASSERT_TRUE(allocate(op(0)));
+  EXPECT_FALSE(allocate(reserved));
+  EXPECT_EQ(reports, std::vector<std::string>{reservedMessage()});
+  EXPECT_EQ(store.size(), 1u);
+  EXPECT_EQ(storeTimes.size(), 1u);
+  EXPECT_EQ(memoryMap.size(), 1u);
+  EXPECT_EQ(memoryMap.lookup(0), 0u);
+}
+
+TEST_P(ReservedMemoryIdTest, FiringRefused) {
+  loadMemories();
+  Operation *reserved = op(1);
+  ASSERT_TRUE(allocate(op(0)));
+  store[0][1] = intToken(77);
+  put(arg(0), intToken(42));
+  put(arg(1), intToken(1, 64));
+  put(arg(2), intToken(1, 64));
+
+  EXPECT_FALSE(fire(reserved));
+  EXPECT_EQ(reports, std::vector<std::string>{reservedMessage()});
+  // Nothing consumed or produced, and no other memory's cells touched.
+  for (unsigned i = 0; i < 3; ++i)
+    EXPECT_TRUE(full(arg(i)));
+  for (Value out : reserved->getResults())
+    EXPECT_FALSE(full(out));
+  EXPECT_TRUE(scheduleList.empty());
+  EXPECT_EQ(llvm::any_cast<llvm::APInt>(store[0][1]), llvm::APInt(32, 77));
+  EXPECT_EQ(memoryMap.size(), 1u);
+}
+
+// An external memory finds its cells through its memory token: its id plays
+// no part, whatever it is.
+TEST_P(ReservedMemoryIdTest, ExternalMemoryFires) {
+  LOAD("%mem: memref<4xi32>, %d: i32, %a: index, %l: index",
+       "%r:3 = extmemory[ld = 1, st = 1] (%mem : memref<4xi32>) (%d, %a, %l) "
+       "{id = " +
+           std::to_string(GetParam()) +
+           " : i32} : (i32, index, index) -> (i32, none, none)");
+  Operation *ext = op();
+  store.assign(1, std::vector<llvm::Any>(4, intToken(0)));
+  put(arg(0), 0u);
+  put(arg(1), intToken(5));
+  put(arg(2), intToken(2, 64));
+  put(arg(3), intToken(2, 64));
+
+  EXPECT_TRUE(fire(ext));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(valueOf(ext->getResult(0)), 5u);
+  EXPECT_EQ(llvm::any_cast<llvm::APInt>(store[0][2]), llvm::APInt(32, 5));
+  EXPECT_TRUE(memoryMap.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, ReservedMemoryIdTest, ::testing::Values(-1, -2),
+                         [](const ::testing::TestParamInfo<int32_t> &info) {
+                           return std::string(
+                               info.param == -1 ? "EmptyKey" : "TombstoneKey");
+                         });
+
 } // namespace

@@ -563,9 +563,14 @@ bool MemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &memoryMap,
                           TimeMap &timeMap, Store &store,
                           ScheduleList &scheduleList) {
   IntegerAttr id = getProperties().id;
-  auto it =
-      id ? memoryMap.find(static_cast<unsigned>(lowBits(id.getValue(), 32)))
-         : memoryMap.end();
+  std::optional<unsigned> key;
+  if (id) {
+    // An id that the map cannot look up is refused before any lookup.
+    key = detail::getMemoryMapKey(*this, id);
+    if (!key)
+      return false;
+  }
+  auto it = key ? memoryMap.find(*key) : memoryMap.end();
   if (it == memoryMap.end() || it->second >= store.size()) {
     emitOpError() << "is not allocated";
     return false;
@@ -577,6 +582,8 @@ bool MemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &memoryMap,
 bool ExternalMemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &,
                                   TimeMap &timeMap, Store &store,
                                   ScheduleList &scheduleList) {
+  // The array is found through the memory token alone: neither the memory
+  // map nor the id takes part.
   auto it = valueMap.find(getMemref());
   const unsigned *index =
       it == valueMap.end() ? nullptr : llvm::any_cast<unsigned>(&it->second);
