@@ -388,10 +388,11 @@ TEST_F(ExecutionTest, StoreWithSeveralAddressResults) {
 }
 
 //===----------------------------------------------------------------------===//
-// Refused firings of the generic operations
+// Refused firings
 //===----------------------------------------------------------------------===//
 
-TEST_F(ExecutionTest, GenericRefusals) {
+// Firings refused before anything is consumed.
+TEST_F(ExecutionTest, Refusals) {
   struct Case {
     const char *args, *body;
     const char *message;
@@ -408,6 +409,12 @@ TEST_F(ExecutionTest, GenericRefusals) {
       {"%a: index, %d: i32, %n: none",
        "%r = \"pulvo.store\"(%a, %d, %n) : (index, i32, none) -> i32",
        "'pulvo.store' op has no address result to send the address to"},
+      {"%a: index, %b: index, %d: i32, %c: none",
+       "%r:3 = load [%a, %b] %d, %c : index, index, i32",
+       "'pulvo.load' op executes with exactly one address only"},
+      {"%a: index, %d: i32, %c: none",
+       "%r = \"pulvo.load\"(%a, %d, %c) : (index, i32, none) -> i32",
+       "'pulvo.load' op has no address result to send the address to"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.body);
@@ -812,34 +819,6 @@ TEST_F(ExecutionTest, LoadWithSeveralAddressResults) {
   EXPECT_FALSE(full(extra));
   EXPECT_FALSE(timeOf(extra));
   EXPECT_EQ(scheduleList, (std::vector<Value>{addressResult, dataResult}));
-}
-
-TEST_F(ExecutionTest, LoadRefusals) {
-  struct Case {
-    const char *args, *body;
-    const char *message;
-  } cases[] = {
-      {"%a: index, %b: index, %d: i32, %c: none",
-       "%r:3 = load [%a, %b] %d, %c : index, index, i32",
-       "'pulvo.load' op executes with exactly one address only"},
-      {"%a: index, %d: i32, %c: none",
-       "%r = \"pulvo.load\"(%a, %d, %c) : (index, i32, none) -> i32",
-       "'pulvo.load' op has no address result to send the address to"},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.body);
-    LOAD(c.args, c.body);
-    valueMap.clear();
-    Operation *target = op();
-    for (Value in : target->getOperands())
-      put(in, intToken(1));
-    size_t before = valueMap.size();
-    EXPECT_FALSE(fire(target));
-    EXPECT_EQ(reports, std::vector<std::string>{c.message});
-    EXPECT_EQ(valueMap.size(), before);
-    for (Value out : target->getResults())
-      EXPECT_FALSE(full(out));
-  }
 }
 
 //===----------------------------------------------------------------------===//
