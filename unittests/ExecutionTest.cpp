@@ -346,11 +346,53 @@ TEST_F(ExecutionTest, ExecuteOnItsOwn) {
   EXPECT_EQ(llvm::any_cast<llvm::APInt>(outs[1]), llvm::APInt(32, 1));
 }
 
+// The address goes to the first address result; the others get empty
+// tokens like every result the rule leaves empty.
+TEST_F(ExecutionTest, StoreWithSeveralAddressResults) {
+  LOAD("%x: index, %a: i32, %n: none",
+       "%r:3 = \"pulvo.store\"(%x, %a, %n) : (index, i32, none) -> "
+       "(i32, index, index)");
+  Operation *st = op();
+  put(arg(0), intToken(3, 64), 1.0);
+  put(arg(1), intToken(5), 2.0);
+  put(arg(2), llvm::Any(), 0.5);
+  scheduleList = {arg(0)};
+
+  ASSERT_TRUE(fire(st));
+  EXPECT_TRUE(reports.empty());
+  for (Value in : st->getOperands())
+    EXPECT_FALSE(full(in));
+  Value extra = st->getResult(2);
+  EXPECT_EQ(valueOf(st->getResult(0)), 5u);
+  EXPECT_EQ(valueOf(st->getResult(1)), 3u);
+  ASSERT_TRUE(full(extra));
+  EXPECT_FALSE(valueMap[extra].has_value());
+  for (Value out : st->getResults())
+    EXPECT_EQ(timeOf(out), 3.0);
+  EXPECT_EQ(scheduleList, valuesOf(st->getResults()));
+
+  // Called on its own, `execute` fills one token per result and keeps the
+  // length of a list that already has them.
+  auto general = llvm::cast<GeneralOpInterface>(st);
+  for (size_t prepared : {0u, 3u}) {
+    SCOPED_TRACE(prepared);
+    std::vector<llvm::Any> ins{intToken(1), intToken(2), llvm::Any()};
+    std::vector<llvm::Any> outs(prepared);
+    reports = collectMessages([&] { general.execute(ins, outs); });
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(outs.size(), 3u);
+    EXPECT_EQ(llvm::any_cast<llvm::APInt>(outs[0]), llvm::APInt(32, 2));
+    EXPECT_EQ(llvm::any_cast<llvm::APInt>(outs[1]), llvm::APInt(32, 1));
+    EXPECT_FALSE(outs[2].has_value());
+  }
+}
+
 //===----------------------------------------------------------------------===//
-// Refused firings of the generic operations
+// Refused firings
 //===----------------------------------------------------------------------===//
 
-TEST_F(ExecutionTest, GenericRefusals) {
+// Firings refused before anything is consumed.
+TEST_F(ExecutionTest, Refusals) {
   struct Case {
     const char *args, *body;
     const char *message;
@@ -364,6 +406,15 @@ TEST_F(ExecutionTest, GenericRefusals) {
       {"%a: index, %b: index, %d: i32, %n: none",
        "%r:3 = store [%a, %b] %d, %n : index, index, i32",
        "'pulvo.store' op executes with exactly one address only"},
+      {"%a: index, %d: i32, %n: none",
+       "%r = \"pulvo.store\"(%a, %d, %n) : (index, i32, none) -> i32",
+       "'pulvo.store' op has no address result to send the address to"},
+      {"%a: index, %b: index, %d: i32, %c: none",
+       "%r:3 = load [%a, %b] %d, %c : index, index, i32",
+       "'pulvo.load' op executes with exactly one address only"},
+      {"%a: index, %d: i32, %c: none",
+       "%r = \"pulvo.load\"(%a, %d, %c) : (index, i32, none) -> i32",
+       "'pulvo.load' op has no address result to send the address to"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.body);
@@ -741,16 +792,33 @@ TEST_F(ExecutionTest, LoadPhases) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(ExecutionTest, LoadWithTwoAddresses) {
-  LOAD("%a: index, %b: index, %d: i32, %c: none",
-       "%r:3 = load [%a, %b] %d, %c : index, index, i32");
-  for (unsigned i = 0; i < 4; ++i)
-    put(arg(i), intToken(i));
-  EXPECT_FALSE(fire(op()));
-  EXPECT_EQ(reports, std::vector<std::string>{
-                         "'pulvo.load' op executes with exactly one address "
-                         "only"});
-  EXPECT_EQ(valueMap.size(), 4u);
+// Only the first address result takes part: the address phase fills it
+// alone, the data phase fills the data result alone.
+TEST_F(ExecutionTest, LoadWithSeveralAddressResults) {
+  LOAD("%a: index, %d: i32, %c: none",
+       "%r:3 = \"pulvo.load\"(%a, %d, %c) : (index, i32, none) -> "
+       "(i32, index, index)");
+  Operation *ld = op();
+  Value dataResult = ld->getResult(0), addressResult = ld->getResult(1),
+        extra = ld->getResult(2);
+  put(arg(0), intToken(3, 64), 2.0);
+  put(arg(1), intToken(9), 1.0);
+  put(arg(2), llvm::Any(), 4.0);
+
+  ASSERT_TRUE(fire(ld));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(valueOf(addressResult), 3u);
+  EXPECT_EQ(timeOf(addressResult), 4.0);
+  EXPECT_FALSE(full(extra));
+  EXPECT_FALSE(full(dataResult));
+  EXPECT_EQ(scheduleList, std::vector<Value>{addressResult});
+
+  ASSERT_TRUE(fire(ld));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(valueOf(dataResult), 9u);
+  EXPECT_FALSE(full(extra));
+  EXPECT_FALSE(timeOf(extra));
+  EXPECT_EQ(scheduleList, (std::vector<Value>{addressResult, dataResult}));
 }
 
 //===----------------------------------------------------------------------===//
@@ -983,5 +1051,101 @@ TEST_F(ExecutionTest, ExternalMemory) {
   ASSERT_TRUE(full(memref));
   EXPECT_EQ(llvm::any_cast<unsigned>(valueMap[memref]), 1u);
 }
+
+//===----------------------------------------------------------------------===//
+// Memory ids that a memory map reserves
+//===----------------------------------------------------------------------===//
+
+/// Runs with the ids -1 and -2, which a memory map keeps for its empty and
+/// tombstone keys.
+class ReservedMemoryIdTest : public ExecutionTest,
+                             public ::testing::WithParamInterface<int32_t> {
+protected:
+  /// A memory without ports and id 0, then a memory with the reserved id and
+  /// one store and one load port on the arguments of `kOneEachArgs`.
+  void loadMemories() {
+    LOAD(kOneEachArgs,
+         "memory[ld = 0, st = 0] () {id = 0 : i32, lsq = false} : "
+         "memref<4xi32>, () -> ()\n"
+         "%r:3 = memory[ld = 1, st = 1] (%d, %a, %l) {id = " +
+             std::to_string(GetParam()) +
+             " : i32, lsq = false} : memref<4xi32>, (i32, index, index) -> "
+             "(i32, none, none)");
+  }
+
+  std::string reservedMessage() {
+    return "'pulvo.memory' op has id " + std::to_string(GetParam()) +
+           ", which the memory map reserves";
+  }
+};
+
+TEST_P(ReservedMemoryIdTest, AllocationRefused) {
+  loadMemories();
+  Operation *reserved = op(1);
+
+  // Into empty state, then next to an allocated memory: nothing changes.
+  EXPECT_FALSE(allocate(reserved));
+  EXPECT_EQ(reports, std::vector<std::string>{reservedMessage()});
+  EXPECT_TRUE(store.empty());
+  EXPECT_TRUE(storeTimes.empty());
+  EXPECT_TRUE(memoryMap.empty());
+
+  ASSERT_TRUE(allocate(op(0)));
+  EXPECT_FALSE(allocate(reserved));
+  EXPECT_EQ(reports, std::vector<std::string>{reservedMessage()});
+  EXPECT_EQ(store.size(), 1u);
+  EXPECT_EQ(storeTimes.size(), 1u);
+  EXPECT_EQ(memoryMap.size(), 1u);
+  EXPECT_EQ(memoryMap.lookup(0), 0u);
+}
+
+TEST_P(ReservedMemoryIdTest, FiringRefused) {
+  loadMemories();
+  Operation *reserved = op(1);
+  ASSERT_TRUE(allocate(op(0)));
+  store[0][1] = intToken(77);
+  put(arg(0), intToken(42));
+  put(arg(1), intToken(1, 64));
+  put(arg(2), intToken(1, 64));
+
+  EXPECT_FALSE(fire(reserved));
+  EXPECT_EQ(reports, std::vector<std::string>{reservedMessage()});
+  // Nothing consumed or produced, and no other memory's cells touched.
+  for (unsigned i = 0; i < 3; ++i)
+    EXPECT_TRUE(full(arg(i)));
+  for (Value out : reserved->getResults())
+    EXPECT_FALSE(full(out));
+  EXPECT_TRUE(scheduleList.empty());
+  EXPECT_EQ(llvm::any_cast<llvm::APInt>(store[0][1]), llvm::APInt(32, 77));
+  EXPECT_EQ(memoryMap.size(), 1u);
+}
+
+// An external memory finds its cells through its memory token: its id plays
+// no part, whatever it is.
+TEST_P(ReservedMemoryIdTest, ExternalMemoryFires) {
+  LOAD("%mem: memref<4xi32>, %d: i32, %a: index, %l: index",
+       "%r:3 = extmemory[ld = 1, st = 1] (%mem : memref<4xi32>) (%d, %a, %l) "
+       "{id = " +
+           std::to_string(GetParam()) +
+           " : i32} : (i32, index, index) -> (i32, none, none)");
+  Operation *ext = op();
+  store.assign(1, std::vector<llvm::Any>(4, intToken(0)));
+  put(arg(0), 0u);
+  put(arg(1), intToken(5));
+  put(arg(2), intToken(2, 64));
+  put(arg(3), intToken(2, 64));
+
+  EXPECT_TRUE(fire(ext));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(valueOf(ext->getResult(0)), 5u);
+  EXPECT_EQ(llvm::any_cast<llvm::APInt>(store[0][2]), llvm::APInt(32, 5));
+  EXPECT_TRUE(memoryMap.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, ReservedMemoryIdTest, ::testing::Values(-1, -2),
+                         [](const ::testing::TestParamInfo<int32_t> &info) {
+                           return std::string(
+                               info.param == -1 ? "EmptyKey" : "TombstoneKey");
+                         });
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "pulvo/PulvoInterfaces.h"
 #include "pulvo/PulvoMemoryPorts.h"
 
+#include <optional>
+
 namespace korvu {
 namespace pulvo {
 namespace detail {
@@ -39,6 +41,13 @@ void buildFromAttributeList(
     llvm::function_ref<mlir::LogicalResult(
         mlir::Attribute, llvm::function_ref<mlir::InFlightDiagnostic()>)>
         convert);
+
+/// The key of a memory in a simulator's memory map: the low 32 bits of its
+/// `id`. The map reserves two keys for itself (the ids -1 and -2) and can
+/// neither hold nor look them up; for those the error is reported on
+/// `memory` and there is no key.
+std::optional<unsigned> getMemoryMapKey(mlir::Operation *memory,
+                                        mlir::IntegerAttr id);
 
 } // namespace detail
 } // namespace pulvo

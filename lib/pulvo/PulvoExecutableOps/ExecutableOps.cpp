@@ -61,6 +61,22 @@ static uint64_t lowBits(const llvm::APInt &value, unsigned bits) {
 /// A new completion token of a memory port.
 static llvm::Any makeDoneToken() { return llvm::APInt(1, 0); }
 
+/// Whether a load or store can execute: it has one address operand, which
+/// goes to the first of its address results. Further address results are
+/// left without the address. Reports otherwise.
+static bool checkAddressPorts(Operation *op, size_t numAddresses,
+                              size_t numAddressResults) {
+  if (numAddresses != 1) {
+    op->emitOpError() << "executes with exactly one address only";
+    return false;
+  }
+  if (numAddressResults == 0) {
+    op->emitOpError() << "has no address result to send the address to";
+    return false;
+  }
+  return true;
+}
+
 /// Whether `ins` holds one token per operand of `op`; reports otherwise.
 static bool checkInputTokens(Operation *op, const std::vector<llvm::Any> &ins,
                              size_t expected) {
@@ -278,23 +294,24 @@ void UnpackOp::execute(std::vector<llvm::Any> &ins,
 
 bool StoreOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
                          Store &, ScheduleList &scheduleList) {
-  if (getAddresses().size() != 1 || getAddressResult().size() != 1) {
-    emitOpError() << "executes with exactly one address only";
+  if (!checkAddressPorts(*this, getAddresses().size(),
+                         getAddressResult().size()))
     return false;
-  }
   return tryToExecute(*this, valueMap, timeMap, scheduleList, 1.0);
 }
 
 void StoreOp::execute(std::vector<llvm::Any> &ins,
                       std::vector<llvm::Any> &outs) {
-  if (getAddresses().size() != 1 || getAddressResult().size() != 1) {
-    emitOpError() << "executes with exactly one address only";
+  if (!checkAddressPorts(*this, getAddresses().size(),
+                         getAddressResult().size()))
     return;
-  }
   if (!checkInputTokens(*this, ins, 3))
     return;
-  // Operands: address, data, control; results: data, address.
-  outs.resize(2);
+  // Operands: address, data, control; results: data, then the address
+  // results, of which the first gets the address and the others keep the
+  // empty tokens they were given.
+  if (outs.size() < getNumResults())
+    outs.resize(getNumResults());
   outs[0] = ins[1];
   outs[1] = ins[0];
 }
@@ -426,10 +443,9 @@ bool SinkOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &, Store &,
 
 bool LoadOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
                         Store &, ScheduleList &scheduleList) {
-  if (getAddresses().size() != 1 || getAddressResults().size() != 1) {
-    emitOpError() << "executes with exactly one address only";
+  if (!checkAddressPorts(*this, getAddresses().size(),
+                         getAddressResults().size()))
     return false;
-  }
   Value address = getAddresses()[0];
   Value data = getData();
   Value control = getControl();
@@ -439,7 +455,8 @@ bool LoadOp::tryExecute(ValueMap &valueMap, MemoryMap &, TimeMap &timeMap,
     return false;
 
   if (addressFull) {
-    // The address goes to the memory; the control token goes nowhere.
+    // The address goes to the memory through the first address result; the
+    // control token goes nowhere.
     Value addressResult = getAddressResults()[0];
     valueMap[addressResult] = copyToken(valueMap, address);
     timeMap[addressResult] =
@@ -546,9 +563,14 @@ bool MemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &memoryMap,
                           TimeMap &timeMap, Store &store,
                           ScheduleList &scheduleList) {
   IntegerAttr id = getProperties().id;
-  auto it =
-      id ? memoryMap.find(static_cast<unsigned>(lowBits(id.getValue(), 32)))
-         : memoryMap.end();
+  std::optional<unsigned> key;
+  if (id) {
+    // An id that the map cannot look up is refused before any lookup.
+    key = detail::getMemoryMapKey(*this, id);
+    if (!key)
+      return false;
+  }
+  auto it = key ? memoryMap.find(*key) : memoryMap.end();
   if (it == memoryMap.end() || it->second >= store.size()) {
     emitOpError() << "is not allocated";
     return false;
@@ -560,6 +582,8 @@ bool MemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &memoryMap,
 bool ExternalMemoryOp::tryExecute(ValueMap &valueMap, MemoryMap &,
                                   TimeMap &timeMap, Store &store,
                                   ScheduleList &scheduleList) {
+  // The array is found through the memory token alone: neither the memory
+  // map nor the id takes part.
   auto it = valueMap.find(getMemref());
   const unsigned *index =
       it == valueMap.end() ? nullptr : llvm::any_cast<unsigned>(&it->second);

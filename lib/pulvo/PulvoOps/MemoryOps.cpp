@@ -4,9 +4,11 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
+#include "llvm/ADT/DenseMapInfo.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/Support/ErrorHandling.h"
 
+#include <cstdint>
 #include <limits>
 
 using namespace mlir;
@@ -142,6 +144,18 @@ SmallVector<MemStoreInterface, 1u> MemoryOp::getStorePorts() {
   return ::korvu::pulvo::getStorePorts(*this);
 }
 
+std::optional<unsigned>
+korvu::pulvo::detail::getMemoryMapKey(Operation *memory, IntegerAttr id) {
+  unsigned key = getCountValue(id);
+  if (key == llvm::DenseMapInfo<unsigned>::getEmptyKey() ||
+      key == llvm::DenseMapInfo<unsigned>::getTombstoneKey()) {
+    memory->emitOpError() << "has id " << static_cast<int32_t>(key)
+                          << ", which the memory map reserves";
+    return std::nullopt;
+  }
+  return key;
+}
+
 bool MemoryOp::allocateMemory(llvm::DenseMap<unsigned, unsigned> &memoryMap,
                               std::vector<std::vector<llvm::Any>> &store,
                               std::vector<double> &storeTimes) {
@@ -153,8 +167,8 @@ bool MemoryOp::allocateMemory(llvm::DenseMap<unsigned, unsigned> &memoryMap,
     emitOpError() << "has no id or memref type to allocate";
     return false;
   }
-  unsigned id = getCount(idAttr);
-  if (memoryMap.count(id))
+  std::optional<unsigned> id = detail::getMemoryMapKey(*this, idAttr);
+  if (!id || memoryMap.count(*id))
     return false;
 
   Type elementType = type.getElementType();
@@ -188,7 +202,7 @@ bool MemoryOp::allocateMemory(llvm::DenseMap<unsigned, unsigned> &memoryMap,
   storeTimes.resize(k + 1);
   store[k].assign(count, cell);
   storeTimes[k] = 0.0;
-  memoryMap[id] = k;
+  memoryMap[*id] = k;
   return true;
 }
 
