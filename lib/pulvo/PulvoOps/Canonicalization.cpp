@@ -46,9 +46,10 @@ static bool isOnBufferCycle(Value result) {
     return false;
   // The buffer after this one on a cycle reads its result and has its own
   // result read in turn. Without such a reader there is no cycle to look
-  // for, and the walk below is saved: moving a sink down a chain of buffers,
-  // one buffer per rewrite, then stays linear in the length of the chain as
-  // long as the buffers it leaves behind are erased on the way.
+  // for, and the walk below is saved. A sink that moves up a chain of
+  // buffers, one buffer per rewrite, skips the walk where the buffers it
+  // left behind are already erased; where the driver has not erased them
+  // yet, each move walks the rest of the chain.
   if (llvm::none_of(result.getUsers(), [](Operation *user) {
         auto reader = dyn_cast<BufferOp>(user);
         return reader && !reader.getResult().use_empty();
