@@ -378,57 +378,54 @@ void BM_Canonicalize(benchmark::State &state, const CircuitBuilder &build) {
                              benchmark::Counter::kInvert);
 }
 
-/// Registers N = 10^3, 3 * 10^3, 10^4, 3 * 10^4 and 10^5 for both drivers,
-/// stopping at 10^4 for the drivers listed as quadratic.
-void registerSizes(benchmark::internal::Benchmark *b,
-                   std::initializer_list<int64_t> quadraticDrivers) {
-  for (int64_t driver : {0, 1})
-    for (int64_t ops : {1000, 3000, 10000, 30000, 100000})
-      if (ops <= 10000 ||
-          std::find(quadraticDrivers.begin(), quadraticDrivers.end(), driver) ==
-              quadraticDrivers.end())
-        b->Args({ops, driver});
-  b->ArgNames({"ops", "greedy"})->Unit(benchmark::kMillisecond);
-}
+/// A circuit to canonicalize, and the drivers under which it takes time
+/// quadratic in its size.
+struct Shape {
+  const char *name;
+  void (*build)(Body &, int64_t);
+  bool quadraticTopDown;
+  bool quadraticBottomUp;
+};
 
-void linear(benchmark::internal::Benchmark *b) { registerSizes(b, {}); }
-void quadraticBottomUp(benchmark::internal::Benchmark *b) {
-  registerSizes(b, {1});
-}
-void quadraticTopDown(benchmark::internal::Benchmark *b) {
-  registerSizes(b, {0});
-}
-void quadraticBoth(benchmark::internal::Benchmark *b) {
-  registerSizes(b, {0, 1});
+const Shape shapes[] = {
+    {"MuxChains", buildMuxChains, false, false},
+    {"Mixed", buildMixed, false, false},
+    {"ForkChain", buildForkChain, true, true},
+    {"ForkRing", buildForkRing, true, true},
+    {"ForkTree", buildForkTree, true, true},
+    {"ForkChainThroughBranches", buildForkChainThroughBranches, true, true},
+    {"ForkChainThroughMerges", buildForkChainThroughMerges, true, true},
+    {"SunkBufferChain", buildSunkBufferChain, true, true},
+    {"MuxesAlongBufferChain", buildMuxesAlongBufferChain, true, true},
+    {"SunkBufferRing", buildSunkBufferRing, true, true},
+    {"MuxesOnOneFork", buildMuxesOnOneFork, true, false},
+    {"MuxesAlongForkChain", buildMuxesAlongForkChain, false, true},
+};
+
+/// Registers a shape for N = 10^3, 3 * 10^3, 10^4, 3 * 10^4 and 10^5 under
+/// both drivers, stopping at 10^4 under a driver that is quadratic for it.
+void registerShape(const Shape &shape) {
+  benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(
+      ("BM_Canonicalize/" + std::string(shape.name)).c_str(), BM_Canonicalize,
+      shape.build);
+  for (int64_t driver : {0, 1}) {
+    bool quadratic = driver ? shape.quadraticBottomUp : shape.quadraticTopDown;
+    for (int64_t ops : {1000, 3000, 10000, 30000, 100000})
+      if (ops <= 10000 || !quadratic)
+        b->Args({ops, driver});
+  }
+  b->ArgNames({"ops", "greedy"})->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Canonicalize, MuxChains, buildMuxChains)->Apply(linear);
-BENCHMARK_CAPTURE(BM_Canonicalize, Mixed, buildMixed)->Apply(linear);
-BENCHMARK_CAPTURE(BM_Canonicalize, ForkChain, buildForkChain)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, ForkRing, buildForkRing)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, ForkTree, buildForkTree)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, ForkChainThroughBranches,
-                  buildForkChainThroughBranches)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, ForkChainThroughMerges,
-                  buildForkChainThroughMerges)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, SunkBufferChain, buildSunkBufferChain)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, MuxesAlongBufferChain,
-                  buildMuxesAlongBufferChain)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, SunkBufferRing, buildSunkBufferRing)
-    ->Apply(quadraticBoth);
-BENCHMARK_CAPTURE(BM_Canonicalize, MuxesOnOneFork, buildMuxesOnOneFork)
-    ->Apply(quadraticTopDown);
-BENCHMARK_CAPTURE(BM_Canonicalize, MuxesAlongForkChain,
-                  buildMuxesAlongForkChain)
-    ->Apply(quadraticBottomUp);
-
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  for (const Shape &shape : shapes)
+    registerShape(shape);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
