@@ -517,54 +517,79 @@ TEST_F(CanonicalizationPatternTest, ForkToForkFusesAParentAndAChild) {
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 
-TEST_F(CanonicalizationPatternTest, ForkToForkFusesAWholeTree) {
-  // Matched at a grandchild, the whole tree goes into one fork at the root's
-  // location: root, then its children in result order, then theirs.
+TEST_F(CanonicalizationPatternTest, ForkToForkFusesOnlyTheChildAndItsParent) {
+  // Matched at a grandchild, only it and its parent go, into one fork at the
+  // parent's location; the root and the other child stay as they are.
   ASSERT_TRUE(parse(R"(%g:2 = fork [2] %l#1 : i32 loc("grandchild")
                        %r:3 = fork [3] %root#1 : i32 loc("right")
                        %l:2 = fork [2] %root#0 : i32 loc("left")
                        %root:2 = fork [2] %a : i32 loc("root")
                        %lazy = lazy_fork [1] %g#0 : i32
-                       return %r#0, %r#1, %r#2, %l#0, %g#0, %g#1, %lazy
-                         : i32, i32, i32, i32, i32, i32, i32)",
-                    "i32, i32, i32, i32, i32, i32, i32"));
+                       return %r#0, %l#0, %g#0, %g#1, %lazy
+                         : i32, i32, i32, i32, i32)",
+                    "i32, i32, i32, i32, i32"));
+  Operation *root = find("root");
+  Operation *right = find("right");
   EXPECT_TRUE(
       succeeded(apply("EliminateForkToForkPattern", find("grandchild"))));
   std::vector<ForkOp> forks = all<ForkOp>();
-  ASSERT_EQ(forks.size(), 1u);
-  ForkOp fused = forks[0];
-  EXPECT_EQ(fused->getLoc(), locOf("root"));
-  EXPECT_EQ(fused.getOperand(), arg(0));
-  // root 0 1 | left 0 1 | right 0 1 2 | grandchild 0 1
-  ASSERT_EQ(fused->getNumResults(), 9u);
-  for (unsigned i : {0u, 1u, 3u})
-    EXPECT_TRUE(fused.getResult(i).use_empty()) << i;
-  EXPECT_EQ(getReturn()->getOperands().take_front(6),
-            (SmallVector<Value>{fused.getResult(4), fused.getResult(5),
-                                fused.getResult(6), fused.getResult(2),
-                                fused.getResult(7), fused.getResult(8)}));
-  EXPECT_EQ(all<LazyForkOp>()[0].getOperand(), fused.getResult(7));
+  ASSERT_EQ(forks.size(), 3u);
+  ForkOp fused;
+  for (ForkOp fork : forks)
+    if (fork != root && fork != right)
+      fused = fork;
+  ASSERT_TRUE(fused);
+  EXPECT_EQ(fused->getLoc(), locOf("left"));
+  EXPECT_EQ(fused.getOperand(), root->getResult(0));
+  // left 0 1 | grandchild 0 1
+  ASSERT_EQ(fused->getNumResults(), 4u);
+  EXPECT_TRUE(fused.getResult(1).use_empty());
+  EXPECT_EQ(getReturn()->getOperands().take_front(4),
+            (SmallVector<Value>{right->getResult(0), fused.getResult(0),
+                                fused.getResult(2), fused.getResult(3)}));
+  EXPECT_EQ(all<LazyForkOp>()[0].getOperand(), fused.getResult(2));
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 
-TEST_F(CanonicalizationPatternTest, ForksInCyclesAreNotFused) {
-  for (const char *body : {
-           // Fed by its own result.
-           R"(%f:2 = fork [2] %f#0 : i32 loc("root")
-              return %f#1 : i32)",
-           // Two forks feeding each other.
-           R"(%f:2 = fork [2] %g#0 : i32 loc("root")
-              %g:2 = fork [2] %f#0 : i32
-              return %f#1 : i32)",
-           // A fork below a ring.
-           R"(%f:2 = fork [2] %g#0 : i32
-              %g:2 = fork [2] %f#0 : i32
-              %h:2 = fork [2] %f#1 : i32 loc("root")
-              return %h#0 : i32)",
-       }) {
-    SCOPED_TRACE(body);
-    ASSERT_TRUE(parse(body, "i32"));
-    EXPECT_TRUE(failed(apply("EliminateForkToForkPattern", find("root"))));
+TEST_F(CanonicalizationPatternTest, ForksFeedingEachOtherAreFused) {
+  // A fork fed by its own result is not its own parent.
+  ASSERT_TRUE(parse(R"(%f:2 = fork [2] %f#0 : i32 loc("root")
+                       return %f#1 : i32)",
+                    "i32"));
+  EXPECT_TRUE(failed(apply("EliminateForkToForkPattern", find("root"))));
+
+  // Two forks feeding each other become one that reads its own result, from
+  // either of them; that one is then left alone.
+  const struct {
+    const char *child;
+    unsigned readsItself;
+    SmallVector<unsigned> returned;
+  } cases[] = {
+      // g 0 1 2 | f 0 1: f#0 fed g, so the new fork reads result 3.
+      {"f", 3, {4, 1, 2}},
+      // f 0 1 | g 0 1 2: g#0 fed f, so the new fork reads result 2.
+      {"g", 2, {1, 3, 4}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.child);
+    ASSERT_TRUE(parse(R"(%f:2 = fork [2] %g#0 : i32 loc("f")
+                         %g:3 = fork [3] %f#0 : i32 loc("g")
+                         return %f#1, %g#1, %g#2 : i32, i32, i32)",
+                      "i32, i32, i32"));
+    EXPECT_TRUE(succeeded(apply("EliminateForkToForkPattern", find(c.child))));
+    std::vector<ForkOp> forks = all<ForkOp>();
+    ASSERT_EQ(forks.size(), 1u);
+    ForkOp fused = forks[0];
+    ASSERT_EQ(fused->getNumResults(), 5u);
+    EXPECT_EQ(fused.getOperand(), fused.getResult(c.readsItself));
+    // Result 0 fed the old child.
+    EXPECT_TRUE(fused.getResult(0).use_empty());
+    SmallVector<Value> returned;
+    for (unsigned i : c.returned)
+      returned.push_back(fused.getResult(i));
+    EXPECT_EQ(getReturn()->getOperands(), returned);
+    EXPECT_TRUE(succeeded(verify(*module)));
+    EXPECT_TRUE(failed(apply("EliminateForkToForkPattern", fused)));
   }
 }
 

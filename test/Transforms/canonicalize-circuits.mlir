@@ -39,10 +39,9 @@ pulvo.func @loop(%start: none, %init: i32, %c: i1) -> (i32) {
 // well formed.
 // CHECK-LABEL: pulvo.func @knots(
 // CHECK-SAME: %[[X:[a-z0-9]+]]: i32, %[[C:[a-z0-9]+]]: i1
-// CHECK-NEXT: %[[F:.+]]:2 = fork [2] %[[G:[0-9]+]]#1 : i32
-// CHECK-NEXT: %[[G]]:2 = fork [2] %[[F]]#0 : i32
-// CHECK-NEXT: %[[B:.+]] = buffer [1] seq %[[F]]#1 : i32
-// CHECK-NEXT: %[[M:.+]] = mux %[[C]] [%[[B]], %[[G]]#0] : i1, i32
+// CHECK-NEXT: %[[F:.+]]:3 = fork [3] %[[F]]#{{[0-2]}} : i32
+// CHECK-NEXT: %[[B:.+]] = buffer [1] seq %[[F]]#{{[0-2]}} : i32
+// CHECK-NEXT: %[[M:.+]] = mux %[[C]] [%[[B]], %[[F]]#{{[0-2]}}] : i1, i32
 // CHECK-NEXT: %[[K:.+]] = {{br|merge}} %[[K]] : i32
 // CHECK-NEXT: %[[S:.+]] = buffer [1] seq %[[T:[0-9]+]] : i32
 // CHECK-NEXT: %[[T]] = buffer [1] seq %[[S]] : i32

@@ -1,4 +1,9 @@
-// RUN: pulvo-opt %s --canonicalize="test-convergence max-num-rewrites=1000" --split-input-file | FileCheck %s
+// RUN: pulvo-opt %s --canonicalize="top-down=true test-convergence max-num-rewrites=1000" --split-input-file | FileCheck %s --check-prefixes=CHECK,TD
+// RUN: pulvo-opt %s --canonicalize="top-down=false test-convergence max-num-rewrites=1000" --split-input-file | FileCheck %s --check-prefixes=CHECK,BU
+
+// Forks are fused one parent and one child at a time, in the order the driver
+// visits them; where that order shows in the result, TD checks the top-down
+// worklist and BU the bottom-up one.
 
 // A fork with one output is a wire.
 // CHECK-LABEL: pulvo.func @single_output(
@@ -11,33 +16,66 @@ pulvo.func @single_output(%x: i32) -> (i32) {
 
 // -----
 
-// A fork [2] fed by result 0 of a fork [3] becomes one fork: the parent's
-// other results first, then the child's.
+// A fork [2] fed by result 0 of a fork [3] becomes one fork of 5 results, the
+// parent's first, then the child's; result 0, which fed the child, goes.
 // CHECK-LABEL: pulvo.func @fork_of_fork(
 // CHECK-SAME: %[[X:[a-z0-9]+]]: i32
 // CHECK-NEXT: %[[F:.+]]:4 = fork [4] %[[X]] : i32
-// CHECK-NEXT: return %[[F]]#0, %[[F]]#1, %[[F]]#2, %[[F]]#3 : i32, i32, i32, i32
+// CHECK-NEXT: return %[[F]]#3, %[[F]]#1, %[[F]]#2, %[[F]]#0 : i32, i32, i32, i32
 pulvo.func @fork_of_fork(%x: i32) -> (i32, i32, i32, i32) {
   %p:3 = fork [3] %x : i32
   %c:2 = fork [2] %p#0 : i32
-  return %p#1, %p#2, %c#0, %c#1 : i32, i32, i32, i32
+  return %c#1, %p#2, %c#0, %p#1 : i32, i32, i32, i32
 }
 
 // -----
 
-// A whole tree is fused at once: the root's results, then those of the forks
-// below it in breadth-first order, each fork's children in result order.
+// A fork [1] goes before its reader is fused with the fork above, so the
+// reader keeps the slot of the parent that fed the fork [1].
+// CHECK-LABEL: pulvo.func @single_result_child(
+// CHECK-SAME: %[[X:[a-z0-9]+]]: i32
+// CHECK-NEXT: %[[F:.+]]:4 = fork [4] %[[X]] : i32
+// CHECK-NEXT: return %[[F]]#2, %[[F]]#0, %[[F]]#3, %[[F]]#1 : i32, i32, i32, i32
+pulvo.func @single_result_child(%x: i32) -> (i32, i32, i32, i32) {
+  %p:3 = fork [3] %x : i32
+  %q:2 = fork [2] %p#0 : i32
+  %s = fork [1] %p#1 : i32
+  // p#0 fed q and goes; s reads p#1 itself: p#1, p#2, q#0, q#1.
+  return %q#0, %s, %q#1, %p#2 : i32, i32, i32, i32
+}
+
+// -----
+
+// Several children of one parent join it one at a time, each appending its
+// results to the fork fused so far: in the order the driver reaches them,
+// not in the order of the parent's results.
+// CHECK-LABEL: pulvo.func @children(
+// CHECK-SAME: %[[X:[a-z0-9]+]]: i32
+// CHECK-NEXT: %[[F:.+]]:6 = fork [6] %[[X]] : i32
+// TD-NEXT: return %[[F]]#0, %[[F]]#1, %[[F]]#2, %[[F]]#3, %[[F]]#4, %[[F]]#5 :
+// BU-NEXT: return %[[F]]#4, %[[F]]#5, %[[F]]#2, %[[F]]#3, %[[F]]#0, %[[F]]#1 :
+pulvo.func @children(%x: i32) -> (i32, i32, i32, i32, i32, i32) {
+  %p:3 = fork [3] %x : i32
+  %c1:2 = fork [2] %p#1 : i32
+  %c2:2 = fork [2] %p#0 : i32
+  %c3:2 = fork [2] %p#2 : i32
+  return %c1#0, %c1#1, %c2#0, %c2#1, %c3#0, %c3#1
+    : i32, i32, i32, i32, i32, i32
+}
+
+// -----
+
+// A tree of forks, written leaves first.
 // CHECK-LABEL: pulvo.func @tree(
 // CHECK-SAME: %[[X:[a-z0-9]+]]: i32
 // CHECK-NEXT: %[[F:.+]]:5 = fork [5] %[[X]] : i32
-// CHECK-NEXT: return %[[F]]#4, %[[F]]#3, %[[F]]#2, %[[F]]#1, %[[F]]#0 : i32, i32, i32, i32, i32
+// TD-NEXT: return %[[F]]#2, %[[F]]#1, %[[F]]#4, %[[F]]#3, %[[F]]#0 :
+// BU-NEXT: return %[[F]]#4, %[[F]]#3, %[[F]]#2, %[[F]]#1, %[[F]]#0 :
 pulvo.func @tree(%x: i32) -> (i32, i32, i32, i32, i32) {
   %g:2 = fork [2] %l#0 : i32
   %r:2 = fork [2] %root#1 : i32
   %l:2 = fork [2] %root#0 : i32
   %root:2 = fork [2] %x : i32
-  // Result order after fusing: root 0 1, l 0 1, r 0 1, g 0 1; the kept ones
-  // are l#1, r#0, r#1, g#0, g#1.
   return %g#1, %g#0, %r#1, %r#0, %l#1 : i32, i32, i32, i32, i32
 }
 
@@ -104,14 +142,37 @@ pulvo.func @self_feeding() -> (i32, i32) {
 
 // -----
 
-// Forks that feed each other in a ring are not fused, nor is a chain of forks
-// hanging off the ring; unread results still go.
+// Two forks that feed each other are fused like any pair; the fork left reads
+// its own result and stays, without the result that fed the old child.
+// CHECK-LABEL: pulvo.func @mutual(
+// CHECK-NEXT: %[[F:.+]]:3 = fork [3] %[[F]]#1 : i32
+// TD-NEXT: return %[[F]]#2, %[[F]]#0 : i32, i32
+// BU-NEXT: return %[[F]]#0, %[[F]]#2 : i32, i32
+pulvo.func @mutual() -> (i32, i32) {
+  %a:2 = fork [2] %b#0 : i32
+  %b:2 = fork [2] %a#0 : i32
+  return %a#1, %b#1 : i32, i32
+}
+
+// -----
+
+// A parent that reads its own result: the fused fork reads its own copy of it.
+// CHECK-LABEL: pulvo.func @self_feeding_parent(
+// CHECK-NEXT: %[[F:.+]]:4 = fork [4] %[[F]]#1 : i32
+// CHECK-NEXT: return %[[F]]#0, %[[F]]#3, %[[F]]#2 : i32, i32, i32
+pulvo.func @self_feeding_parent() -> (i32, i32, i32) {
+  %a:3 = fork [3] %a#2 : i32
+  %b:2 = fork [2] %a#0 : i32
+  return %a#1, %b#1, %b#0 : i32, i32, i32
+}
+
+// -----
+
+// A ring of forks with a chain hanging off it ends as one fork that reads
+// its own result.
 // CHECK-LABEL: pulvo.func @ring(
-// CHECK-NEXT: %[[A:.+]]:2 = fork [2] %[[B:[0-9]+]]#0 : i32
-// CHECK-NEXT: %[[B]]:2 = fork [2] %[[A]]#0 : i32
-// CHECK-NEXT: %[[C:.+]]:2 = fork [2] %[[A]]#1 : i32
-// CHECK-NEXT: %[[D:.+]]:2 = fork [2] %[[C]]#0 : i32
-// CHECK-NEXT: return %[[B]]#1, %[[C]]#1, %[[D]]#0, %[[D]]#1 : i32, i32, i32, i32
+// CHECK-NEXT: %[[F:.+]]:5 = fork [5] %[[F]]#1 : i32
+// CHECK-NEXT: return %[[F]]#0, %[[F]]#2, %[[F]]#3, %[[F]]#4 : i32, i32, i32, i32
 pulvo.func @ring() -> (i32, i32, i32, i32) {
   %a:3 = fork [3] %b#0 : i32
   %b:2 = fork [2] %a#0 : i32

@@ -46,9 +46,10 @@ static bool isOnBufferCycle(Value result) {
     return false;
   // The buffer after this one on a cycle reads its result and has its own
   // result read in turn. Without such a reader there is no cycle to look
-  // for, and the walk below is saved: moving a sink down a chain of buffers,
-  // one buffer per rewrite, then stays linear in the length of the chain as
-  // long as the buffers it leaves behind are erased on the way.
+  // for, and the walk below is saved. A sink that moves up a chain of
+  // buffers, one buffer per rewrite, skips the walk where the buffers it
+  // left behind are already erased; where the driver has not erased them
+  // yet, each move walks the rest of the chain.
   if (llvm::none_of(result.getUsers(), [](Operation *user) {
         auto reader = dyn_cast<BufferOp>(user);
         return reader && !reader.getResult().use_empty();
@@ -96,15 +97,12 @@ static Value getDematerialized(Value value) {
 
 namespace {
 
-/// Fuses a tree of forks, each fed by a result of the one above, into one
-/// fork. The new fork reads the topmost fork's operand; its results are the
-/// topmost fork's results followed by those of every fork below it, fork by
-/// fork in breadth-first order, each fork's children taken in the order of
-/// its results (the children of one result in the order of its uses). The
-/// results that fed the old inner forks are left without a use, for
-/// EliminateUnusedForkResultsPattern to remove. Fusing the whole tree at once
-/// keeps a chain or tree of N forks linear in N, where fusing one parent and
-/// child at a time would copy the growing fork N times.
+/// Fuses a fork (the child) into the fork that feeds it (the parent): one new
+/// fork of the parent's operand whose results are the parent's, then the
+/// child's. The new result that fed the child is left without a use, for
+/// EliminateUnusedForkResultsPattern to remove. Each rewrite builds a fork as
+/// wide as the two together, so a chain of forks fused one pair at a time
+/// costs time quadratic in its length.
 struct EliminateForkToForkPattern : public OpRewritePattern<ForkOp> {
   EliminateForkToForkPattern(MLIRContext *context)
       : OpRewritePattern<ForkOp>(context, /*benefit=*/1) {
@@ -115,45 +113,23 @@ struct EliminateForkToForkPattern : public OpRewritePattern<ForkOp> {
   LogicalResult matchAndRewrite(ForkOp child,
                                 PatternRewriter &rewriter) const override {
     auto parent = child.getOperand().getDefiningOp<ForkOp>();
-    if (!parent)
+    // A fork fed by its own result would be its own parent and be erased
+    // twice. Any other pair is fused, two forks feeding each other included:
+    // the new fork then reads its own result and stays.
+    if (!parent || parent == child)
       return failure();
 
-    // Climb to the topmost fork. Forks that feed each other in a closed
-    // cycle, a fork fed by its own result included, and the forks below
-    // them have no top and stay as they are.
-    llvm::SmallPtrSet<Operation *, 16> visited;
-    visited.insert(child);
-    ForkOp root = parent;
-    while (true) {
-      if (!visited.insert(root).second)
-        return failure();
-      auto above = root.getOperand().getDefiningOp<ForkOp>();
-      if (!above)
-        break;
-      root = above;
-    }
-
-    // Gather the tree breadth-first together with its results in their new
-    // order. A fork has one operand, so each fork is reached once.
-    SmallVector<ForkOp, 16> tree{root};
-    SmallVector<Value, 32> oldResults;
-    for (size_t i = 0; i < tree.size(); ++i) {
-      ForkOp fork = tree[i];
-      for (Value result : fork.getResults()) {
-        oldResults.push_back(result);
-        for (Operation *user : result.getUsers())
-          if (auto below = dyn_cast<ForkOp>(user))
-            tree.push_back(below);
-      }
-    }
-
-    auto fused = ForkOp::create(rewriter, root.getLoc(), root.getOperand(),
-                                static_cast<unsigned>(oldResults.size()));
+    unsigned parentSize = parent->getNumResults();
+    unsigned childSize = child->getNumResults();
+    auto fused = ForkOp::create(rewriter, parent.getLoc(), parent.getOperand(),
+                                parentSize + childSize);
+    // The child reads one of the parent's results, so afterwards it reads
+    // one of the new fork's.
     for (auto [oldResult, newResult] :
-         llvm::zip_equal(oldResults, fused.getResults()))
+         llvm::zip(parent.getResults(), fused.getResults()))
       rewriter.replaceAllUsesWith(oldResult, newResult);
-    for (ForkOp fork : llvm::reverse(tree))
-      rewriter.eraseOp(fork);
+    rewriter.replaceOp(child, fused.getResults().drop_front(parentSize));
+    rewriter.eraseOp(parent);
     return success();
   }
 };
