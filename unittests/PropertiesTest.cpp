@@ -94,19 +94,22 @@ TEST_F(PropertiesTest, FuncConversionTexts) {
 
 TEST_F(PropertiesTest, FuncConversionIsPartial) {
   // Members before the failing one are converted, the failing one and those
-  // after it keep their values.
-  FuncOp::Properties props;
-  props.res_attrs = otherDictArray;
-  EXPECT_TRUE(failed(FuncOp::setPropertiesFromAttr(
-      props,
-      dict({{"arg_attrs", dictArray},
-            {"function_type", builder.getStringAttr("s")},
-            {"res_attrs", dictArray}}),
-      [&] { return emit(); })));
-  EXPECT_EQ(take().size(), 1u);
-  EXPECT_EQ(props.arg_attrs, dictArray);
-  EXPECT_FALSE(props.function_type);
-  EXPECT_EQ(props.res_attrs, otherDictArray);
+  // after it keep their values; without an emitter nothing is reported.
+  auto withEmitter = [&] { return emit(); };
+  for (bool reports : {true, false}) {
+    FuncOp::Properties props;
+    props.res_attrs = otherDictArray;
+    EXPECT_TRUE(failed(FuncOp::setPropertiesFromAttr(
+        props,
+        dict({{"arg_attrs", dictArray},
+              {"function_type", builder.getStringAttr("s")},
+              {"res_attrs", dictArray}}),
+        reports ? function_ref<InFlightDiagnostic()>(withEmitter) : nullptr)));
+    EXPECT_EQ(take().size(), reports ? 1u : 0u);
+    EXPECT_EQ(props.arg_attrs, dictArray);
+    EXPECT_FALSE(props.function_type);
+    EXPECT_EQ(props.res_attrs, otherDictArray);
+  }
 }
 
 TEST_F(PropertiesTest, FuncConversionKeepsAbsentMembersAndIgnoresOthers) {
@@ -220,20 +223,6 @@ TEST_F(PropertiesTest, ConversionWithoutEmitterFailsQuietly) {
     ++classes;
   });
   EXPECT_EQ(classes, 24u);
-
-  // A member of the wrong kind: the members before it are converted, it and
-  // those after it keep their values.
-  FuncOp::Properties func;
-  func.res_attrs = otherDictArray;
-  EXPECT_TRUE(failed(FuncOp::setPropertiesFromAttr(
-      func,
-      dict({{"arg_attrs", dictArray},
-            {"function_type", builder.getStringAttr("s")},
-            {"res_attrs", dictArray}}),
-      nullptr)));
-  EXPECT_EQ(func.arg_attrs, dictArray);
-  EXPECT_FALSE(func.function_type);
-  EXPECT_EQ(func.res_attrs, otherDictArray);
 
   BufferOp::Properties buffer;
   EXPECT_TRUE(failed(BufferOp::setPropertiesFromAttr(
