@@ -25,9 +25,10 @@ def Pulvo_Dialect : Dialect {
       `FineGrainedDataflowRegionOpInterface`): the operation must stand
       directly in a region of an operation that implements
       `FineGrainedDataflowRegionOpInterface`, which in this library is
-      `pulvo.func`. The check runs before the operation's generated checks
-      and fails with "expects parent op to be of the interface parent type
-      required by the given op type". Every operation but `pulvo.func` and
+      `pulvo.func`. The check runs after the operand and result counts are
+      checked and before the types, attributes and properties are, and fails
+      with "expects parent op to be of the interface parent type required by
+      the given op type". Every operation but `pulvo.func` and
       `pulvo.xal_instance` carries it.
     - `HasClock` (`mlir::OpTrait::HasClock`): a marker without checks. The
       hardware port list that `getPortInfoForOpTypes` makes for an operation

@@ -16,8 +16,9 @@ def FineGrainedDataflowRegionOpInterface
     The operations that carry the trait `HasDataflowParent` must stand
     directly in a region of an operation that implements this interface;
     otherwise they fail verification with "expects parent op to be of the
-    interface parent type required by the given op type", before any check
-    of their operands, results and properties.
+    interface parent type required by the given op type". The check runs
+    after the operand and result counts are checked and before the types,
+    attributes and properties are.
   }];
 }
 
