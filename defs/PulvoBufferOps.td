@@ -14,9 +14,11 @@ def Pulvo_BufferSlotsAttr : ConfinedAttr<I32Attr, [IntMinValue<1>]> {
 }
 
 // The kind of a buffer, checked and stored as `BufferTypeEnumAttr`. The getter
-// answers `seq` when the property is missing.
+// answers `seq` when the property is missing. The summary is the text that a
+// failed check reports ("... failed to satisfy constraint: BufferOp seq or
+// fifo"); the attribute's own summary describes the attribute in the docs.
 def Pulvo_BufferKindAttr
-    : Attr<BufferTypeEnumAttr.predicate, BufferTypeEnumAttr.summary> {
+    : Attr<BufferTypeEnumAttr.predicate, "BufferOp seq or fifo"> {
   let storageType = "::korvu::pulvo::BufferTypeEnumAttr";
   let returnType = "::BufferTypeEnum";
   let convertFromStorage = "($_self ? $_self.getValue() : ::BufferTypeEnum::seq)";

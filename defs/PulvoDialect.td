@@ -16,7 +16,24 @@ def Pulvo_Dialect : Dialect {
     and every operation is a circuit element (fork, join, merge, multiplexer,
     branch, buffer, memory, ...) that fires when the tokens it needs are
     present. The body of a function is a graph region, so feedback loops are
-    legal.
+    legal. Loading the dialect loads the `xal` (channels) and `murn` (clocks)
+    dialects with it.
+
+    Two traits of the dialect appear in the trait lists of its operations:
+
+    - `HasDataflowParent` (`mlir::OpTrait::HasParentInterface` of
+      `FineGrainedDataflowRegionOpInterface`): the operation must stand
+      directly in a region of an operation that implements
+      `FineGrainedDataflowRegionOpInterface`, which in this library is
+      `pulvo.func`. The check runs after the operand and result counts are
+      checked and before the types, attributes and properties are, and fails
+      with "expects parent op to be of the interface parent type required by
+      the given op type". Every operation but `pulvo.func` and
+      `pulvo.xal_instance` carries it.
+    - `HasClock` (`mlir::OpTrait::HasClock`): a marker without checks. The
+      hardware port list that `getPortInfoForOpTypes` makes for an operation
+      with this trait gets the inputs "clock" (`!murn.clock`) and "reset"
+      (`i1`) after the operation's own inputs.
   }];
   let dependentDialects = ["::korvu::xal::XALDialect", "::korvu::murn::MurnDialect"];
   let hasConstantMaterializer = 0;

@@ -1,8 +1,24 @@
-// A small elastic circuit: the sum of two values, or the first value alone,
-// chosen by a condition. Run it through pulvo-opt to parse, verify,
-// canonicalize and print it:
+// A small elastic circuit that selects one of two values. Nothing is added,
+// whatever the name says: the first result is %b when %cond is true and %a
+// when it is false; the second is a control token, given once %start and %a
+// have arrived.
+//
+// - %a and %cond each feed two consumers through a fork.
+// - A conditional branch steers %b to the multiplexer when %cond is true and
+//   to a sink when it is false.
+// - %a passes a two-slot fifo buffer and a plain branch on its way to the
+//   multiplexer, which takes it (input 0) when %cond is false and %b
+//   (input 1) when %cond is true. A merge of that one value follows.
+// - A join waits for %start and the other copy of %a. Its token goes both to
+//   a constant, whose value is sunk, and to a second join with the token of
+//   a source, which gives the second result.
+//
+// Run it through pulvo-opt to parse, verify, canonicalize and print it:
 //
 //   pulvo-opt examples/circuit.mlir --canonicalize
+//
+// Canonicalization removes the pass-through branch, the one-input merge and
+// the sunk constant.
 
 pulvo.func @select_sum(%a: i32, %b: i32, %cond: i1, %start: none)
     -> (i32, none) {

@@ -14,6 +14,12 @@ def Murn_Dialect : Dialect {
   let name = "murn";
   let cppNamespace = "::korvu::murn";
   let summary = "Sequential logic";
+  let description = [{
+    The `murn` dialect provides the clock type `!murn.clock`. Loading the
+    `pulvo` dialect loads `murn` with it. The clock type is the type of the
+    clock operand of `pulvo.xal_instance` and of the "clock" input that the
+    hardware port lists of clocked `pulvo` operations get.
+  }];
   let useDefaultTypePrinterParser = 1;
 }
 

@@ -51,6 +51,21 @@ llvm::LogicalResult verifyAllValuesHasOneUse(FuncOp func);
 /// Puts a `pulvo.fork` (or a `pulvo.lazy_fork` if `isLazy`) with one result
 /// per use right behind the definition of `value`, and moves each use onto
 /// its own fork result. The fork is then the only user of `value`.
+///
+/// The fork stands right after the operation that defines `value`, or first
+/// in the block of a block argument, at the location of `value`. Its results
+/// follow the order of `value`'s use list; an operation that uses `value`
+/// twice has its first use moved to one result and its second to the next.
+/// A value without uses gets a fork without results, which the fork's
+/// verifier rejects.
+///
+/// `builder` is left with its insertion point right behind the new fork; it
+/// is not restored. The fork is created through `builder`, so a rewriter
+/// sees its creation, but the uses are moved by editing the users' operands
+/// directly, which no rewriter sees. Inside a dialect conversion, start an
+/// in-place modification (`startOpModification`) of every user of `value`
+/// before the call and finalize it afterwards, or call `insertFork` before
+/// the conversion: a rollback cannot undo edits that the rewriter never saw.
 void insertFork(mlir::Value value, bool isLazy, mlir::OpBuilder &builder);
 
 /// The form of `type` that hardware can carry: index becomes i64, none

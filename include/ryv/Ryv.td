@@ -15,6 +15,18 @@ def Ryv_Dialect : Dialect {
   let name = "ryv";
   let cppNamespace = "::korvu::ryv";
   let summary = "Core hardware types";
+  let description = [{
+    The `ryv` dialect provides the types of hardware modules: struct types
+    with named fields (`!ryv.struct<a: i32>`) and in-out wires
+    (`!ryv.inout<T>`). In C++ it also provides the port list of a module
+    (`korvu::ryv::ModulePortList` in `ryv/RyvPorts.h`), which `pulvo`'s
+    lowering support returns; there tuples become structs with the fields
+    `field0`, `field1`, ...
+
+    Loading the `pulvo` dialect does not load `ryv`: a host that uses the
+    lowering support registers or loads it itself, and a pass declares it as
+    a dependent dialect.
+  }];
   let useDefaultTypePrinterParser = 1;
 }
 

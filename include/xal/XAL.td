@@ -15,6 +15,14 @@ def XAL_Dialect : Dialect {
   let name = "xal";
   let cppNamespace = "::korvu::xal";
   let summary = "Latency-insensitive channels";
+  let description = [{
+    The `xal` dialect provides the channel type: a value of
+    `!xal.channel<T>` carries tokens of type `T` over a latency-insensitive
+    (valid/ready) channel. Loading the `pulvo` dialect loads `xal` with it.
+    Channels are the port types of the hardware modules that `pulvo`'s
+    lowering support describes, and the operand and result types of
+    `pulvo.xal_instance`.
+  }];
   let useDefaultTypePrinterParser = 1;
 }
 
