@@ -8,10 +8,8 @@ JOBS="$(nproc)"
 
 "$ROOT/scripts/setup.sh"
 
-# The sanitized executables carry their AddressSanitizer defaults
-# themselves (tools/SanitizerOptions.cpp).
-export ASAN_OPTIONS="abort_on_error=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The sanitized executables carry their sanitizer defaults themselves
+# (tools/SanitizerOptions.cpp): a report aborts the process.
 
 status=0
 

@@ -8,19 +8,20 @@ from lit.llvm.subst import ToolSubst
 
 config.name = "pulvo"
 config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
-config.suffixes = [".mlir"]
+config.suffixes = [".mlir", ".test"]
 config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.pulvo_obj_root, "test")
 config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py.in"]
-
-# Sanitizer reports end the run with a failure. The sanitized tools carry
-# their remaining AddressSanitizer defaults themselves
-# (tools/SanitizerOptions.cpp).
-config.environment["ASAN_OPTIONS"] = "abort_on_error=0"
-config.environment["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
 
 llvm_config.use_default_substitutions()
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 
 tools = [ToolSubst("pulvo-opt", unresolved="fatal")]
-llvm_config.add_tool_substitutions(tools, [config.pulvo_tools_dir])
+
+# In sanitizer builds a sanitizer report aborts the process.
+if config.pulvo_enable_sanitizers:
+    config.available_features.add("sanitizers")
+    tools.append(ToolSubst("pulvo-sanitizer-crash", unresolved="fatal"))
+
+llvm_config.add_tool_substitutions(
+    tools, [config.pulvo_tools_dir, config.pulvo_test_tools_dir])
