@@ -1,0 +1,3 @@
+int runHost();
+
+int main() { return runHost(); }
