@@ -879,6 +879,52 @@ TEST_F(ExecutionTest, AllocationRefusesOtherElementTypes) {
   EXPECT_TRUE(memoryMap.empty());
 }
 
+// Shapes whose cell count does not fit in 32 bits, also where the product
+// of the dimensions wraps around in 64 bits (2^31 * 2^33 = 2^64), and shapes
+// at the edge that do fit. Only the verifier rejects a shape of several
+// dimensions, so these are allocated unverified.
+struct CellCountCase {
+  const char *shape;
+  std::optional<size_t> cells; // nothing: refused
+};
+
+class AllocationCellCountTest
+    : public ExecutionTest,
+      public ::testing::WithParamInterface<CellCountCase> {};
+
+TEST_P(AllocationCellCountTest, CountsOrRefuses) {
+  std::string memory =
+      std::string("memory[ld = 0, st = 0] () {id = 1 : i32, lsq = false} : "
+                  "memref<") +
+      GetParam().shape + "xi8>, () -> ()";
+  LOAD("", memory, /*verified=*/false);
+  if (!GetParam().cells) {
+    EXPECT_FALSE(allocate(op()));
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "'pulvo.memory' op has too many cells to allocate"});
+    EXPECT_TRUE(store.empty());
+    EXPECT_TRUE(storeTimes.empty());
+    EXPECT_TRUE(memoryMap.empty());
+    return;
+  }
+  ASSERT_TRUE(allocate(op()));
+  EXPECT_TRUE(reports.empty());
+  ASSERT_EQ(store.size(), 1u);
+  EXPECT_EQ(store[0].size(), *GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AllocationCellCountTest,
+    ::testing::Values(CellCountCase{"4294967296", std::nullopt},
+                      CellCountCase{"65536x65537", std::nullopt},
+                      CellCountCase{"2147483648x8589934592", std::nullopt},
+                      CellCountCase{"4294967295x4294967295", std::nullopt},
+                      CellCountCase{"0x9223372036854775807", 0},
+                      CellCountCase{"3x5x7", 105}),
+    [](const ::testing::TestParamInfo<CellCountCase> &info) {
+      return std::string("memref_") + info.param.shape;
+    });
+
 // One store port and one load port: inputs stData0, stAddr0, ldAddr0;
 // results ldData0, stDone0, ldDone0.
 constexpr const char *kOneEachArgs = "%d: i32, %a: index, %l: index";

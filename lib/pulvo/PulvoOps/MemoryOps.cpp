@@ -187,14 +187,17 @@ bool MemoryOp::allocateMemory(llvm::DenseMap<unsigned, unsigned> &memoryMap,
     return false;
   }
   // The cell count is a 32-bit number: refuse a memory that does not fit
-  // rather than wrap it around.
+  // rather than wrap it around. Each factor is checked before it is
+  // multiplied in, so that the product cannot wrap in 64 bits either.
+  constexpr uint64_t maxCells = std::numeric_limits<uint32_t>::max();
   uint64_t count = 1;
   for (int64_t dim : type.getShape()) {
-    count *= static_cast<uint64_t>(dim);
-    if (count > std::numeric_limits<uint32_t>::max()) {
+    auto size = static_cast<uint64_t>(dim);
+    if (count != 0 && size > maxCells / count) {
       emitOpError() << "has too many cells to allocate";
       return false;
     }
+    count *= size;
   }
 
   unsigned k = store.size();
