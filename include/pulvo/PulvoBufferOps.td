@@ -36,7 +36,9 @@ def BufferOp : Pulvo_Op<"buffer", [
   let description = [{
     Holds up to `slots` tokens of its input channel and hands them on in
     order. The kind is `seq` or `fifo`; a `seq` buffer may start with one
-    initial value per stage (`initValues`).
+    initial value per stage (`initValues`). The simulation hooks model it
+    more simply: one token at a time, delayed by `slots`, and without the
+    initial values.
 
     ```mlir
     %b = buffer [2] seq %x {initValues = [0, 1]} : i32

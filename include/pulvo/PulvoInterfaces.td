@@ -39,8 +39,9 @@ def ControlInterface : OpInterface<"ControlInterface"> {
   let cppNamespace = "::korvu::pulvo";
   let description = [{
     Whether an operation counts as a control operation: by a rule of its own,
-    or by the default rule (a SOST operation whose data type is `none`).
-    Nothing inside the library asks; passes do.
+    or by the default rule (a SOST operation whose `sostIsControl` says so,
+    by default one whose data type is `none`). Nothing inside the library
+    asks; passes do.
   }];
   let methods = [
     InterfaceMethod<[{
@@ -82,10 +83,11 @@ def SOSTInterface : OpInterface<"SOSTInterface"> {
         return $_op.getOperation()->getNumOperands();
       }]>,
     InterfaceMethod<[{
-        Returns true if the data type of the operation is `none`.
+        Returns true if the data of the operation counts as control.
 
         By default true exactly when `getDataType` gives the builtin `none`
-        type.
+        type. `pulvo.br` and `pulvo.lazy_fork` also count an operand that is
+        the data result of a `pulvo.control_merge`.
       }], "bool", "sostIsControl", (ins), [{}], [{
         return ::llvm::isa_and_nonnull<::mlir::NoneType>($_op.getDataType());
       }]>,

@@ -38,7 +38,8 @@ def ExternalMemoryOp : Pulvo_Op<"extmemory", [
     other operands and the results are the memory's `stCount` store ports and
     `ldCount` load ports: store data and address pairs, then the load
     addresses; the load data, then the store done tokens, then the load done
-    tokens. The counts are not compared with the operands and results.
+    tokens. Verification does not compare the counts with the operands and
+    results.
 
     ```mlir
     %r:3 = extmemory[ld = 1, st = 1] (%mem : memref<16xi32>) (%d, %a, %l)
@@ -75,9 +76,9 @@ def LoadOp : Pulvo_Op<"load", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
   let summary = "Loads data from a memory port";
   let description = [{
-    Passes the addresses on to a memory's load port and the data that comes
-    back from the memory on to its successors, once the control token is
-    present.
+    Passes the addresses on to a memory's load port once the control token is
+    present, and the data that comes back from the memory on to its
+    successors.
 
     ```mlir
     %dataResult, %addressResults = load [%a] %d, %c : index, i32

@@ -129,7 +129,8 @@ defvar Pulvo_NoArgAndResultAttrs = [{
     ::mlir::CallInterfaceCallable getCallableForCallee() {
       return (*this)->getAttrOfType<::mlir::SymbolRefAttr>("module");
     }
-    /// Sets `module` to the symbol reference held by `callee`. A callee that
+    /// Sets `module` to the symbol reference held by `callee`; a nested
+    /// reference, which `module` cannot hold, leaves it empty. A callee that
     /// holds a value instead changes nothing.
     void setCalleeFromCallable(::mlir::CallInterfaceCallable callee) {
       if (auto symbol = ::llvm::dyn_cast_if_present<::mlir::SymbolRefAttr>(callee))

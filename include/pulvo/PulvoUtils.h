@@ -44,8 +44,18 @@ resolveInstanceGraph(mlir::ModuleOp module, InstanceGraph &instanceGraph,
                      llvm::SmallVectorImpl<std::string> &sortedFuncs);
 
 /// Checks that every result of the operations directly in `func`'s body and
-/// every argument of its entry block has exactly one use. Reports the first
-/// value that does not and fails. A function without a body succeeds.
+/// every argument of its entry block has exactly one use. A function without
+/// a body succeeds.
+///
+/// The results come first: the operations of the body block by block, each
+/// block in order, and each operation's results in order. Operations nested
+/// in the regions of these operations are not checked. Then the arguments of
+/// the entry block, in order. The first value with no use or with several
+/// ends the check with failure and one error; later values are not looked
+/// at. For result i of an operation the error is reported on that operation,
+/// "'<op name>' op result <i> has no uses." or "... has multiple uses.";
+/// for argument i on `func`, "'pulvo.func' op argument <i> has no uses." or
+/// "... has multiple uses.".
 llvm::LogicalResult verifyAllValuesHasOneUse(FuncOp func);
 
 /// Puts a `pulvo.fork` (or a `pulvo.lazy_fork` if `isLazy`) with one result

@@ -23,9 +23,10 @@ def Ryv_Dialect : Dialect {
     lowering support returns; there tuples become structs with the fields
     `field0`, `field1`, ...
 
-    Loading the `pulvo` dialect does not load `ryv`: a host that uses the
-    lowering support registers or loads it itself, and a pass declares it as
-    a dependent dialect.
+    Loading the `pulvo` dialect does not load `ryv`; the lowering support
+    loads it when it builds a struct type and finds it missing. A pass that
+    uses the lowering support still declares it as a dependent dialect, so
+    that it is loaded before the pass runs.
   }];
   let useDefaultTypePrinterParser = 1;
 }

@@ -20,8 +20,8 @@ def XAL_Dialect : Dialect {
     `!xal.channel<T>` carries tokens of type `T` over a latency-insensitive
     (valid/ready) channel. Loading the `pulvo` dialect loads `xal` with it.
     Channels are the port types of the hardware modules that `pulvo`'s
-    lowering support describes, and the operand and result types of
-    `pulvo.xal_instance`.
+    lowering support describes, and the types of the results of
+    `pulvo.xal_instance` and of its operands after the clock and the reset.
   }];
   let useDefaultTypePrinterParser = 1;
 }
