@@ -1,8 +1,8 @@
 //===- Canonicalization.cpp - Canonicalization patterns -------------------===//
 //
 // The canonicalization patterns of the dataflow operations: the declarative
-// ones generated from include/pulvo/PulvoCanonicalization.td, the hand-written ones
-// below, and the operations' canonicalization hooks.
+// ones generated from include/pulvo/PulvoCanonicalization.td, the
+// hand-written ones below, and the operations' canonicalization hooks.
 //
 // The body of a `pulvo.func` is a graph region, so an operation may read its
 // own result and forks and buffers may form closed cycles. Every pattern
